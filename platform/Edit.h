@@ -1,0 +1,36 @@
+// A single-line edit field: its text, read-only mode and font colour, and the events for a
+// change of text and a typed character. The text rule lives here, once, for every backend.
+#pragma once
+
+#include <string>
+
+#include "Control.h"
+
+class TEdit : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    const std::string& Text() const { return FText; }
+    // Assigning the text already shown does nothing; any other text is stored, shown, and
+    // OnChange runs at once, nested in the caller, exactly as after a user's edit.
+    void SetText(const std::string& text);
+
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+
+    TNotifyEvent OnChange;
+    TKeyPressEvent OnKeyPress;
+
+    // Entry points for the backend, each inside the error boundary.
+    // A character is about to be typed: true when the field is to insert key (which the handler
+    // may have replaced); false when it was discarded or the handler failed.
+    bool UserKeyPress(TChar& key) noexcept;
+    // The native field now shows text after the user edited it.
+    void UserEdited(const std::string& text) noexcept;
+
+private:
+    void Store(const std::string& text, bool mirror);
+
+    std::string FText;
+    bool FReadOnly = false;
+};

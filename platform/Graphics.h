@@ -1,0 +1,49 @@
+// Colours and fonts as the components hold them. Drawing is the backends' business.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// 0x00BBGGRR for a plain colour; with SystemColorFlag set, the low byte is the index of one of the
+// system's colours, which each backend resolves to its desktop's own value.
+using TColor = std::uint32_t;
+
+inline constexpr TColor SystemColorFlag = 0x80000000u;
+inline constexpr TColor clBlue = 0x00FF0000u;
+inline constexpr TColor clGreen = 0x00008000u;
+inline constexpr TColor clRed = 0x000000FFu;
+inline constexpr TColor clWindowText = SystemColorFlag | 8u;
+inline constexpr TColor clBtnFace = SystemColorFlag | 15u;
+
+constexpr bool IsSystemColor(TColor c) { return (c & SystemColorFlag) != 0; }
+constexpr std::uint8_t RedOf(TColor c) { return static_cast<std::uint8_t>(c); }
+constexpr std::uint8_t GreenOf(TColor c) { return static_cast<std::uint8_t>(c >> 8); }
+constexpr std::uint8_t BlueOf(TColor c) { return static_cast<std::uint8_t>(c >> 16); }
+
+enum class TFontCharset { Ansi, Default };
+
+// A font description. Height is the character height in pixels at 96 dots per inch.
+struct TFontDesc {
+    std::string Name;
+    int Height = 16;
+    bool Bold = false;
+    TColor Color = clWindowText;
+    TFontCharset Charset = TFontCharset::Ansi;
+    bool operator==(const TFontDesc&) const = default;
+};
+
+// A control's font: a description that tells its owner when it changes.
+class TFont {
+public:
+    const TFontDesc& Desc() const { return FDesc; }
+    void Assign(const TFontDesc& desc);
+    TColor Color() const { return FDesc.Color; }
+    void SetColor(TColor color);
+    bool Bold() const { return FDesc.Bold; }
+
+    std::function<void()> OnChange;
+
+private:
+    TFontDesc FDesc;
+};

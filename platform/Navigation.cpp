@@ -1,0 +1,73 @@
+#include "Navigation.h"
+
+#include <algorithm>
+
+#include "Form.h"
+#include "GroupBox.h"
+#include "Label.h"
+
+namespace {
+
+std::vector<TControl*> ByTabOrder(const TWinControl& parent) {
+    std::vector<TControl*> stops;
+    for (TControl* c : parent.Controls())
+        if (c->TabStop()) stops.push_back(c);
+    std::stable_sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+    return stops;
+}
+
+const TLabel* LabelNaming(const TControl& control) {
+    const TWinControl* parent = control.Parent();
+    // Labels stand beside what they name, but look through the whole window to be sure.
+    while (parent && parent->Parent()) parent = parent->Parent();
+    if (!parent) return nullptr;
+    auto* form = dynamic_cast<const TForm*>(parent);
+    if (!form) return nullptr;
+    for (const auto& c : form->Components())
+        if (auto* label = dynamic_cast<const TLabel*>(c.get()); label && label->FocusControl() == &control) return label;
+    return nullptr;
+}
+
+std::string WithoutColon(std::string text) {
+    for (const std::string colon : {"：", ":"})
+        if (text.size() >= colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0)
+            return text.substr(0, text.size() - colon.size());
+    return text;
+}
+
+}  // namespace
+
+std::vector<TControl*> TabSequence(const TWinControl& root) {
+    std::vector<TControl*> sequence;
+    for (TControl* c : ByTabOrder(root)) {
+        if (auto* group = dynamic_cast<TGroupBox*>(c)) {
+            auto inner = TabSequence(*group);
+            sequence.insert(sequence.end(), inner.begin(), inner.end());
+        } else {
+            sequence.push_back(c);
+        }
+    }
+    return sequence;
+}
+
+std::vector<TControl*> NativeOrder(const TWinControl& parent) {
+    std::vector<TControl*> order;
+    for (TControl* c : ByTabOrder(parent)) {
+        for (TControl* other : parent.Controls())
+            if (auto* label = dynamic_cast<TLabel*>(other); label && label->FocusControl() == c) order.push_back(label);
+        order.push_back(c);
+    }
+    for (TControl* c : parent.Controls())
+        if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
+    return order;
+}
+
+std::string AccessibleNameOf(const TControl& control) {
+    if (!control.AccessibleName().empty()) return WithoutColon(control.AccessibleName());
+    if (const TLabel* label = LabelNaming(control)) return WithoutColon(label->Caption());
+    if (auto* group = dynamic_cast<const TGroupBox*>(control.Parent())) {
+        auto stops = ByTabOrder(*group);
+        if (stops.size() == 1 && stops.front() == &control) return WithoutColon(group->Caption());
+    }
+    return WithoutColon(control.Caption());
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "platform/CheckBox.h"
+#include "platform/ComboBox.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "support/Recorder.h"
+
+namespace {
+
+struct TCountingPeer : TControlPeer {
+    int texts = 0, indices = 0, checks = 0, fonts = 0;
+    void TextChanged() override { ++texts; }
+    void ItemIndexChanged() override { ++indices; }
+    void CheckedChanged() override { ++checks; }
+    void FontChanged() override { ++fonts; }
+};
+
+}  // namespace
+
+TEST(Edit, AssigningTheShownTextDoesNothingAndAnyOtherTextRaisesChangeAtOnce) {
+    TEdit edit("Edit");
+    TCountingPeer peer;
+    edit.SetPeer(&peer);
+    std::vector<std::string> seen;
+    edit.OnChange = [&](TObject* sender) {
+        EXPECT_EQ(sender, &edit);
+        seen.push_back(edit.Text());
+    };
+    edit.SetText("");
+    EXPECT_TRUE(seen.empty());
+    edit.SetText("12");
+    edit.SetText("12");
+    edit.SetText("3");
+    EXPECT_EQ(seen, (std::vector<std::string>{"12", "3"}));
+    EXPECT_EQ(peer.texts, 2);
+
+    // A change made inside the handler runs the handler again, nested, before the outer returns.
+    std::vector<std::string> order;
+    edit.OnChange = [&](TObject*) {
+        order.push_back("in " + edit.Text());
+        if (edit.Text() == "a") edit.SetText("b");
+        order.push_back("out " + edit.Text());
+    };
+    edit.SetText("a");
+    EXPECT_EQ(order, (std::vector<std::string>{"in a", "in b", "out b", "out b"}));
+}
+
+TEST(Edit, UserEditsAreStoredWithoutBeingMirroredBack) {
+    TEdit edit("Edit");
+    TCountingPeer peer;
+    edit.SetPeer(&peer);
+    int changes = 0;
+    edit.OnChange = [&](TObject*) { ++changes; };
+    edit.UserEdited("05");
+    edit.UserEdited("05");
+    EXPECT_EQ(edit.Text(), "05");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(peer.texts, 0);
+}
+
+TEST(Edit, KeyPressHandlerMayReplaceOrDiscardTheCharacter) {
+    TEdit edit("Edit");
+    TChar key = U'a';
+    EXPECT_TRUE(edit.UserKeyPress(key)) << "no handler: every character goes in";
+    edit.OnKeyPress = [](TObject*, TChar& k) { k = k == U'x' ? 0 : U'y'; };
+    key = U'x';
+    EXPECT_FALSE(edit.UserKeyPress(key));
+    key = U'q';
+    EXPECT_TRUE(edit.UserKeyPress(key));
+    EXPECT_EQ(key, U'y');
+}
+
+TEST(ComboBox, OnlyUserPicksRaiseChangeAndEveryPickDoes) {
+    TComboBox combo("Combo");
+    TCountingPeer peer;
+    combo.SetPeer(&peer);
+    combo.SetItems({"a", "b"});
+    int changes = 0;
+    combo.OnChange = [&](TObject* sender) {
+        EXPECT_EQ(sender, &combo);
+        ++changes;
+    };
+    combo.SetItemIndex(1);
+    combo.SetItemIndex(5);
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(peer.indices, 2);
+    combo.UserSelected(0);
+    combo.UserSelected(0);
+    combo.UserSelected(2);  // no such entry: ignored
+    EXPECT_EQ(combo.ItemIndex(), 0);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(CheckBox, OnlyUserTogglesRaiseClick) {
+    TCheckBox check("Check");
+    int clicks = 0;
+    check.OnClick = [&](TObject* sender) {
+        EXPECT_EQ(sender, &check);
+        ++clicks;
+    };
+    check.SetChecked(true);
+    EXPECT_EQ(clicks, 0);
+    user::Click(check);
+    EXPECT_FALSE(check.Checked());
+    user::Click(check);
+    EXPECT_TRUE(check.Checked());
+    EXPECT_EQ(clicks, 2);
+}
+
+namespace {
+
+TFormDesc SmallLayout() {
+    return TFormDesc{.Name = "F",
+                     .Components = {{.Kind = TComponentKind::GroupBox, .Name = "G", .Parent = "F"},
+                                    {.Kind = TComponentKind::Edit, .Name = "E", .Parent = "G", .Text = "1",
+                                     .OnChange = "Changed", .OnKeyPress = "Key"}}};
+}
+
+class TSmallForm : public TForm {
+public:
+    explicit TSmallForm(const TFormDesc& d) : TForm(d) {}
+    int changes = 0;
+
+protected:
+    TNotifyEvent NotifyHandler(const std::string& name) override {
+        if (name == "Changed") return [this](TObject*) { ++changes; };
+        return {};
+    }
+    TKeyPressEvent KeyPressHandler(const std::string& name) override {
+        if (name == "Key") return [](TObject*, TChar&) {};
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST(Form, BuildsFromItsLayoutAndConnectsEventsOnlyWhenAsked) {
+    const TFormDesc desc = SmallLayout();
+    TSmallForm form(desc);
+    auto* edit = form.Component<TEdit>("E");
+    EXPECT_EQ(edit->Text(), "1");
+    EXPECT_EQ(edit->Parent(), form.Component<TWinControl>("G"));
+    edit->SetText("2");
+    EXPECT_EQ(form.changes, 0);
+    form.ConnectEvents();
+    edit->SetText("3");
+    EXPECT_EQ(form.changes, 1);
+    EXPECT_THROW(form.Component<TComboBox>("E"), std::logic_error);
+    EXPECT_THROW(form.Component<TEdit>("Nope"), std::logic_error);
+}
+
+TEST(Form, AWrongNameInTheLayoutFailsAtCreation) {
+    TFormDesc badParent = SmallLayout();
+    badParent.Components[1].Parent = "Missing";
+    EXPECT_THROW(TSmallForm{badParent}, std::logic_error);
+
+    TFormDesc duplicate = SmallLayout();
+    duplicate.Components[1].Name = "G";
+    EXPECT_THROW(TSmallForm{duplicate}, std::logic_error);
+
+    TFormDesc badHandler = SmallLayout();
+    badHandler.Components[1].OnChange = "NoSuchHandler";
+    TSmallForm form(badHandler);
+    EXPECT_THROW(form.ConnectEvents(), std::logic_error);
+}
