@@ -1,0 +1,22 @@
+#include "QtAccessibility.h"
+
+#include <QAccessibleWidget>
+
+#include "QtWindow.h"
+
+namespace {
+
+QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<TQtWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowInterface);
+        return true;
+    }();
+    (void)installed;
+}

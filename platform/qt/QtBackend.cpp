@@ -1,0 +1,60 @@
+#include "QtBackend.h"
+
+#include <QApplication>
+
+#include "QtAccessibility.h"
+#include "QtDialogs.h"
+#include "QtWindow.h"
+#include "platform/ErrorBoundary.h"
+
+namespace {
+
+// The program takes no command-line arguments: Qt sees only the program's name.
+int ArgumentCount = 1;
+char ProgramName[] = "orvanthe-calc";
+char* Arguments[] = {ProgramName, nullptr};
+
+}  // namespace
+
+TQtBackend::TQtBackend() {
+    // A test harness may have made the application already; there is only ever one.
+    if (!QApplication::instance()) FOwnApplication = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    InstallAccessibility();
+}
+
+TQtBackend::~TQtBackend() = default;
+
+void TQtBackend::Initialize() { QGuiApplication::setDesktopFileName(QStringLiteral("orvanthe-calc")); }
+
+void TQtBackend::TitleChanged(const std::string& title) {
+    // Every window of the program carries the title, so Qt appends nothing to their captions.
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+std::unique_ptr<TFormPeer> TQtBackend::CreatePeers(TForm& form) {
+    auto peer = std::make_unique<TQtFormPeer>(form);
+    if (!FMainWindow) FMainWindow = peer->Window();
+    return peer;
+}
+
+void TQtBackend::Run(TForm& mainForm) {
+    auto* peer = dynamic_cast<TQtFormPeer*>(mainForm.Peer());
+    if (!peer) return;
+    peer->Show();
+    QApplication::exec();
+}
+
+QWidget* TQtBackend::Owner() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return FMainWindow && FMainWindow->isVisible() ? FMainWindow.data() : nullptr;
+}
+
+void TQtBackend::ShowMessageDialog(const std::string& caption, const std::string& text) {
+    ShowQtMessageDialog(Owner(), caption, text);
+}
+
+void TQtBackend::ShowErrorBox(const std::string& caption, const std::string& text) {
+    ShowQtErrorBox(Owner(), caption, text);
+}
+
+std::unique_ptr<TBackend> CreateBackend() { return std::make_unique<TQtBackend>(); }

@@ -1,0 +1,21 @@
+// A drop-down list that only chooses, as a non-editable QComboBox. A pick by the user (mouse or
+// keyboard, also of the entry already shown) is reported; a selection the program sets is
+// mirrored silently. It decides nothing about what a pick means.
+#pragma once
+
+#include <QComboBox>
+
+#include "platform/ComboBox.h"
+
+class TQtComboBoxPeer : public TControlPeer {
+public:
+    TQtComboBoxPeer(TComboBox& combo, QWidget* parent);
+    QComboBox* Widget() const { return FWidget; }
+
+    void ItemIndexChanged() override;
+    void FontChanged() override;
+
+private:
+    TComboBox& FCombo;
+    QComboBox* FWidget;  // owned by its parent widget
+};

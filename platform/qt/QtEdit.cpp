@@ -1,0 +1,89 @@
+#include "QtEdit.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "QtKeys.h"
+#include "QtStyle.h"
+
+TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(edit) {
+    // Pastes, deletions and undo from keys without a character or from the context menu arrive
+    // here unfiltered, as they do in a Windows edit field; programmatic setText() never does.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { FEdit.UserEdited(text.toStdString()); });
+}
+
+void TQtLineEdit::keyPressEvent(QKeyEvent* event) {
+    const std::u32string typed = TypedCharacters(*event);
+    if (typed.empty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (typed.size() == 1) {
+        TChar key = typed.front();
+        if (!FEdit.UserKeyPress(key)) return;
+        if (key != typed.front()) {
+            Type(key);
+            return;
+        }
+        // Enter and Escape insert nothing in a single-line field, and must not reach the window.
+        if (key == U'\r' || key == U'\n' || key == U'\x1b') return;
+        // The control codes keep their field actions (Ctrl+V pastes, Ctrl+C copies, 8 deletes).
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    for (char32_t c : typed) {
+        TChar key = c;
+        if (FEdit.UserKeyPress(key)) Type(key);
+    }
+}
+
+void TQtLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const std::u32string committed = event->commitString().toStdU32String();
+    if (committed.empty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Each committed character is offered on its own, in order; the composition still in
+    // progress is kept as the input method left it.
+    for (char32_t c : committed) {
+        TChar key = c;
+        if (FEdit.UserKeyPress(key)) Type(key);
+    }
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+    event->accept();
+}
+
+void TQtLineEdit::Type(char32_t key) {
+    if (isReadOnly()) return;
+    if (key == U'\b') {
+        backspace();  // reports through textEdited, like insert()
+        return;
+    }
+    if (key < 0x20 || key == 0x7F) return;
+    insert(QString::fromUcs4(&key, 1));
+}
+
+TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent) : FEdit(edit), FWidget(new TQtLineEdit(edit, parent)) {
+    FWidget->setReadOnly(edit.ReadOnly());
+    FWidget->setText(QString::fromStdString(edit.Text()));
+    FWidget->setCursorPosition(0);
+    if (edit.ReadOnly()) {
+        // A read-only field shows the button face behind its text, as on Windows.
+        QPalette palette = FWidget->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        FWidget->setPalette(palette);
+    }
+    FontChanged();
+}
+
+void TQtEditPeer::TextChanged() {
+    const QString text = QString::fromStdString(FEdit.Text());
+    if (FWidget->text() == text) return;
+    const QSignalBlocker quiet(FWidget);
+    FWidget->setText(text);
+}
+
+void TQtEditPeer::FontChanged() { ApplyFont(*FWidget, FEdit.Font().Desc(), QPalette::Text); }

@@ -1,0 +1,37 @@
+// An edit field as a QLineEdit. Every character the user types goes to the component first and
+// is inserted only if the component lets it through; the text after any user edit (typed, pasted,
+// deleted) is reported back. Text and colour the program sets are mirrored silently. The field
+// decides nothing about which characters are allowed.
+#pragma once
+
+#include <QLineEdit>
+
+#include "platform/Edit.h"
+
+class TQtLineEdit : public QLineEdit {
+public:
+    TQtLineEdit(TEdit& edit, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // Inserts key as the handler returned it: a character, or backspace's deletion.
+    void Type(char32_t key);
+
+    TEdit& FEdit;
+};
+
+class TQtEditPeer : public TControlPeer {
+public:
+    TQtEditPeer(TEdit& edit, QWidget* parent);
+    TQtLineEdit* Widget() const { return FWidget; }
+
+    void TextChanged() override;
+    void FontChanged() override;
+
+private:
+    TEdit& FEdit;
+    TQtLineEdit* FWidget;  // owned by its parent widget
+};

@@ -1,0 +1,60 @@
+#include "QtStyle.h"
+
+#include <map>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace {
+
+// The palette role that shows a system colour; the low byte is the Win32 COLOR_* index.
+QPalette::ColorRole SystemRole(TColor color) {
+    switch (color & 0xFFu) {
+        case 5: return QPalette::Base;         // window background
+        case 8: return QPalette::WindowText;   // window text
+        case 15: return QPalette::Button;      // button face
+        case 18: return QPalette::ButtonText;  // button text
+        default: return QPalette::WindowText;
+    }
+}
+
+QString FindFamily(const QString& wanted) {
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(wanted)) return wanted;
+    // Song (Ming) faces first, so the window keeps the look of its Windows counterpart.
+    for (const char* song : {"AR PL UMing CN", "Noto Serif CJK SC", "Source Han Serif SC"})
+        if (installed.contains(QString::fromUtf8(song))) return QString::fromUtf8(song);
+    const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    if (!chinese.isEmpty()) return chinese.front();
+    return QApplication::font().family();
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) {
+    if (IsSystemColor(color)) return QApplication::palette().color(SystemRole(color));
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+QString ResolveFamily(const std::string& name) {
+    static std::map<std::string, QString> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, FindFamily(QString::fromStdString(name))).first;
+    return it->second;
+}
+
+QFont ToQFont(const TFontDesc& desc) {
+    QFont font(ResolveFamily(desc.Name));
+    font.setPixelSize(desc.Height);
+    font.setBold(desc.Bold);
+    return font;
+}
+
+void ApplyFont(QWidget& widget, const TFontDesc& desc, QPalette::ColorRole role) {
+    widget.setFont(ToQFont(desc));
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Active, role, ToQColor(desc.Color));
+    palette.setColor(QPalette::Inactive, role, ToQColor(desc.Color));
+    widget.setPalette(palette);
+}

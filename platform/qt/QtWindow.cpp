@@ -1,0 +1,104 @@
+#include "QtWindow.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "QtCheckBox.h"
+#include "QtComboBox.h"
+#include "QtEdit.h"
+#include "QtGroupBox.h"
+#include "QtLabel.h"
+#include "QtStyle.h"
+#include "platform/Navigation.h"
+
+TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQtWindow>()) {
+    TQtWindow& w = *FWindow;
+    w.setObjectName(QString::fromStdString(form.Name()));
+    // A dialog frame: a title and a close button, nothing to minimise or maximise.
+    const bool fixed = form.BorderStyle() == TBorderStyle::Dialog;
+    Qt::WindowFlags flags = Qt::Window;
+    if (fixed) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    w.setWindowFlags(flags);
+    if (fixed) w.setFixedSize(form.ClientWidth(), form.ClientHeight());
+    else w.resize(form.ClientWidth(), form.ClientHeight());
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Window, ToQColor(form.Color()));
+    w.setPalette(palette);
+    w.setAutoFillBackground(true);
+    w.setFont(ToQFont(form.Font().Desc()));
+    TextChanged();
+
+    Build(form, &w);
+    // Buddies and the tab chain once every widget exists: a label may name a later control.
+    for (const TChild& child : FChildren)
+        if (auto* label = dynamic_cast<TLabel*>(child.Control); label && label->FocusControl())
+            static_cast<QLabel*>(child.Widget)->setBuddy(WidgetOf(*label->FocusControl()));
+    const std::vector<TControl*> sequence = TabSequence(form);
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        QWidget::setTabOrder(WidgetOf(*sequence[i - 1]), WidgetOf(*sequence[i]));
+    for (const TChild& child : FChildren) child.Control->SetPeer(child.Peer.get());
+}
+
+TQtFormPeer::~TQtFormPeer() {
+    for (const TChild& child : FChildren) child.Control->SetPeer(nullptr);
+    FChildren.clear();
+}
+
+void TQtFormPeer::Build(TWinControl& parent, QWidget* native) {
+    for (TControl* control : NativeOrder(parent)) {
+        std::unique_ptr<TControlPeer> peer;
+        QWidget* widget = nullptr;
+        if (auto* edit = dynamic_cast<TEdit*>(control)) {
+            auto p = std::make_unique<TQtEditPeer>(*edit, native);
+            widget = p->Widget();
+            peer = std::move(p);
+        } else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
+            auto p = std::make_unique<TQtComboBoxPeer>(*combo, native);
+            widget = p->Widget();
+            peer = std::move(p);
+        } else if (auto* check = dynamic_cast<TCheckBox*>(control)) {
+            auto p = std::make_unique<TQtCheckBoxPeer>(*check, native);
+            widget = p->Widget();
+            peer = std::move(p);
+        } else if (auto* group = dynamic_cast<TGroupBox*>(control)) {
+            auto p = std::make_unique<TQtGroupBoxPeer>(*group, native);
+            widget = p->Widget();
+            peer = std::move(p);
+        } else if (auto* label = dynamic_cast<TLabel*>(control)) {
+            auto p = std::make_unique<TQtLabelPeer>(*label, native);
+            widget = p->Widget();
+            peer = std::move(p);
+        } else {
+            throw std::logic_error("no native widget for component " + control->Name());
+        }
+        widget->setObjectName(QString::fromStdString(control->Name()));
+        widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
+        if (control->TabStop()) widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(*control)));
+        FChildren.push_back({control, widget, std::move(peer)});
+        if (auto* group = dynamic_cast<TGroupBox*>(control)) Build(*group, widget);
+    }
+}
+
+QWidget* TQtFormPeer::WidgetOf(const TControl& control) const {
+    for (const TChild& child : FChildren)
+        if (child.Control == &control) return child.Widget;
+    throw std::logic_error("no native widget for component " + control.Name());
+}
+
+void TQtFormPeer::Show() {
+    QWidget& w = *FWindow;
+    if (FForm.Position() == TPosition::ScreenCenter) {
+        // Centred by the program itself, so also where no window manager places windows.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2) + QPoint(1, 1));
+    } else {
+        w.move(FForm.Left(), FForm.Top());
+    }
+    const std::vector<TControl*> sequence = TabSequence(FForm);
+    if (!sequence.empty()) WidgetOf(*sequence.front())->setFocus();
+    w.show();
+}
+
+void TQtFormPeer::TextChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }

@@ -1,0 +1,44 @@
+// A form's native window: a plain top-level QWidget of fixed client size with the form's caption
+// and background, holding a native widget for every control at its designed place. It owns the
+// controls' peers. It decides nothing; closing it ends the event loop.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "platform/Form.h"
+
+// The top-level widget; its own class so that assistive technology can be told it is a frame.
+class TQtWindow : public QWidget {
+public:
+    TQtWindow() = default;
+};
+
+class TQtFormPeer : public TFormPeer {
+public:
+    explicit TQtFormPeer(TForm& form);
+    ~TQtFormPeer() override;
+
+    TQtWindow* Window() const { return FWindow.get(); }
+    // The native widget showing control.
+    QWidget* WidgetOf(const TControl& control) const;
+
+    // Centres the window on the screen, focuses the first control in tab order, shows it.
+    void Show();
+
+    void TextChanged() override;
+
+private:
+    void Build(TWinControl& parent, QWidget* native);
+
+    TForm& FForm;
+    std::unique_ptr<TQtWindow> FWindow;
+    struct TChild {
+        TControl* Control;
+        QWidget* Widget;
+        std::unique_ptr<TControlPeer> Peer;
+    };
+    std::vector<TChild> FChildren;  // destroyed before the window that owns their widgets
+};
