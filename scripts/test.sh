@@ -18,6 +18,23 @@ cmake --build --preset sanitize -j "$(jobs)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset sanitize -j "$(jobs)"
 
+step "fuzzing: each target for a short, bounded time from its seed corpus"
+need_packages clang libclang-rt-14-dev
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(jobs)"
+for target in strtoint amount form; do
+    work="build/fuzz/corpus/$target"
+    mkdir -p "$work"
+    log="build/fuzz/$target.log"
+    if ! "build/fuzz/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" -artifact_prefix=build/fuzz/ -max_total_time="${ORV_FUZZ_SECONDS:-15}" \
+        >"$log" 2>&1; then
+        tail -n 30 "$log"
+        echo "fuzz_$target found a fault (reproducer: build/fuzz/crash-*)"
+        exit 1
+    fi
+    echo "fuzz_$target: $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "$log" | tail -n 1)s, no finding"
+done
+
 # The programs' own tests: real windows, each backend on its own display.
 for backend in qt win32; do
     if [ -x "scripts/test-$backend.sh" ]; then
