@@ -1,0 +1,54 @@
+// The native control of one component: it creates the control, keeps it at the component's place
+// and font for the window's DPI, and receives back the notifications and colour requests that
+// Win32 sends to the control's parent. What a notification means is for the subclass to report;
+// no peer decides behaviour.
+#pragma once
+
+#include <windows.h>
+
+#include "Win32Graphics.h"
+#include "platform/Control.h"
+
+class TWin32ControlPeer : public TControlPeer {
+public:
+    explicit TWin32ControlPeer(TControl& control) : FControl(control) {}
+    ~TWin32ControlPeer() override;
+    TWin32ControlPeer(const TWin32ControlPeer&) = delete;
+    TWin32ControlPeer& operator=(const TWin32ControlPeer&) = delete;
+
+    HWND Handle() const { return FHandle; }
+    TControl& Control() const { return FControl; }
+
+    // Creates the native control in parent at the component's bounds and font for dpi.
+    virtual void Create(HWND parent, int id, UINT dpi) = 0;
+    // Places the control and sets its font again for a new DPI.
+    virtual void ApplyDpi(UINT dpi);
+
+    void FontChanged() override;
+
+    // A WM_COMMAND notification code the control sent its parent.
+    virtual void Command(WORD /*code*/) {}
+    // WM_CTLCOLOR*: the brush to paint with, having set up dc. Default: the font's colour on the
+    // form's background.
+    virtual HBRUSH Colors(HDC dc);
+
+    // For every parent window: hands WM_COMMAND and WM_CTLCOLOR* from a child to its peer.
+    static bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    static TWin32ControlPeer* PeerOf(HWND control);
+
+protected:
+    void CreateHandle(HWND parent, int id, UINT dpi, const wchar_t* className, DWORD style, DWORD exStyle,
+                      const wchar_t* text);
+    // Messages to the control itself, before its own window procedure.
+    virtual LRESULT Message(UINT msg, WPARAM wp, LPARAM lp) { return Default(msg, wp, lp); }
+    LRESULT Default(UINT msg, WPARAM wp, LPARAM lp);
+    UINT Dpi() const { return FDpi; }
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+
+    TControl& FControl;
+    HWND FHandle = nullptr;
+    UINT FDpi = 96;
+    TWin32Font FFont;
+};

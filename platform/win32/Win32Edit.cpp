@@ -1,0 +1,64 @@
+#include "Win32Edit.h"
+
+#include "Win32Text.h"
+
+void TWin32EditPeer::Create(HWND parent, int id, UINT dpi) {
+    const DWORD style = ES_AUTOHSCROLL | WS_TABSTOP | (FEdit.ReadOnly() ? ES_READONLY : 0);
+    FMuted = true;
+    CreateHandle(parent, id, dpi, L"EDIT", style, WS_EX_CLIENTEDGE, Widen(FEdit.Text()).c_str());
+    FMuted = false;
+}
+
+std::string TWin32EditPeer::NativeText() const {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+void TWin32EditPeer::TextChanged() {
+    FMuted = true;
+    SetWindowTextW(Handle(), Widen(FEdit.Text()).c_str());
+    FMuted = false;
+}
+
+void TWin32EditPeer::Command(WORD code) {
+    if (code == EN_CHANGE && !FMuted) FEdit.UserEdited(NativeText());
+}
+
+HBRUSH TWin32EditPeer::Colors(HDC dc) {
+    // Editable and read-only fields alike: the component's font colour on the window colour.
+    SetTextColor(dc, ColorRefOf(FEdit.Font().Color()));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return GetSysColorBrush(COLOR_WINDOW);
+}
+
+LRESULT TWin32EditPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != WM_CHAR) return Default(msg, wp, lp);
+    const auto unit = static_cast<wchar_t>(wp);
+    // A character beyond the BMP arrives as two WM_CHARs; the component sees the code point once.
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        FHighSurrogate = unit;
+        return 0;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        if (!FHighSurrogate) return 0;
+        const char32_t code = 0x10000 + ((static_cast<char32_t>(FHighSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
+        FHighSurrogate = 0;
+        Typed(code, msg, lp);
+        return 0;
+    }
+    FHighSurrogate = 0;
+    Typed(unit, msg, lp);
+    return 0;
+}
+
+void TWin32EditPeer::Typed(char32_t code, UINT msg, LPARAM lp) {
+    TChar key = code;
+    if (!FEdit.UserKeyPress(key)) return;
+    // The control inserts the character the component let through (a handler may have replaced
+    // it); the whole insertion is one edit, reported once.
+    FMuted = true;
+    for (wchar_t u : CodePointToUtf16(key)) Default(msg, u, lp);
+    FMuted = false;
+    if (Handle()) FEdit.UserEdited(NativeText());
+}

@@ -1,0 +1,163 @@
+#include "Win32Form.h"
+
+#include "Win32Text.h"
+#include "Win32CheckBox.h"
+#include "Win32ComboBox.h"
+#include "Win32Edit.h"
+#include "Win32GroupBox.h"
+#include "Win32Label.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/Navigation.h"
+
+namespace {
+
+const wchar_t* const FormClass = L"OrvantheCalcForm";
+// Control IDs start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
+constexpr int FirstControlId = 100;
+
+DWORD StyleOf(const TForm& form) {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (form.BorderStyle() == TBorderStyle::Sizeable) style |= WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    return style;
+}
+
+DWORD ExStyleOf(const TForm& form) {
+    DWORD ex = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+    if (form.BorderStyle() == TBorderStyle::Dialog) ex |= WS_EX_DLGMODALFRAME;
+    return ex;
+}
+
+void RegisterFormClass(WNDPROC proc) {
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // The program's icon is resource 1.
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+    wc.lpszClassName = FormClass;
+    RegisterClassExW(&wc);
+    registered = true;
+}
+
+std::unique_ptr<TWin32ControlPeer> MakePeer(TControl& c) {
+    if (auto* p = dynamic_cast<TEdit*>(&c)) return std::make_unique<TWin32EditPeer>(*p);
+    if (auto* p = dynamic_cast<TComboBox*>(&c)) return std::make_unique<TWin32ComboBoxPeer>(*p);
+    if (auto* p = dynamic_cast<TCheckBox*>(&c)) return std::make_unique<TWin32CheckBoxPeer>(*p);
+    if (auto* p = dynamic_cast<TGroupBox*>(&c)) return std::make_unique<TWin32GroupBoxPeer>(*p);
+    if (auto* p = dynamic_cast<TLabel*>(&c)) return std::make_unique<TWin32LabelPeer>(*p);
+    throw std::logic_error("no Win32 peer for component " + c.Name());
+}
+
+}  // namespace
+
+TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
+    RegisterFormClass(WindowProc);
+    // Created hidden first: the DPI to size everything by is the one of the screen it is on.
+    CreateWindowExW(ExStyleOf(form), FormClass, Widen(form.Caption()).c_str(), StyleOf(form), CW_USEDEFAULT,
+                    CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!FHandle) throw std::runtime_error("cannot create the window of " + form.Name());
+    FDpi = GetDpiForWindow(FHandle);
+    const SIZE size = WindowSize(FDpi);
+    SetWindowPos(FHandle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateControls(form, FHandle);
+}
+
+TWin32FormPeer::~TWin32FormPeer() {
+    FPeers.clear();
+    if (FHandle) DestroyWindow(FHandle);
+}
+
+void TWin32FormPeer::CreateControls(const TWinControl& parent, HWND parentHandle) {
+    for (TControl* c : NativeOrder(parent)) {
+        auto peer = MakePeer(*c);
+        peer->Create(parentHandle, FirstControlId + static_cast<int>(FPeers.size()), FDpi);
+        c->SetPeer(peer.get());
+        const HWND handle = peer->Handle();
+        FPeers.push_back(std::move(peer));
+        if (auto* group = dynamic_cast<const TGroupBox*>(c)) CreateControls(*group, handle);
+    }
+}
+
+SIZE TWin32FormPeer::WindowSize(UINT dpi) const {
+    RECT r{0, 0, Scale(FForm.ClientWidth(), dpi), Scale(FForm.ClientHeight(), dpi)};
+    AdjustWindowRectExForDpi(&r, StyleOf(FForm), FALSE, ExStyleOf(FForm), dpi);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void TWin32FormPeer::TextChanged() { SetWindowTextW(FHandle, Widen(FForm.Caption()).c_str()); }
+
+void TWin32FormPeer::Show() {
+    RECT r{};
+    GetWindowRect(FHandle, &r);
+    int x = FForm.Left(), y = FForm.Top();
+    if (FForm.Position() == TPosition::ScreenCenter) {
+        MONITORINFO mi{};
+        mi.cbSize = sizeof mi;
+        GetMonitorInfoW(MonitorFromWindow(FHandle, MONITOR_DEFAULTTOPRIMARY), &mi);
+        x = mi.rcMonitor.left + ((mi.rcMonitor.right - mi.rcMonitor.left) - (r.right - r.left)) / 2;
+        y = mi.rcMonitor.top + ((mi.rcMonitor.bottom - mi.rcMonitor.top) - (r.bottom - r.top)) / 2;
+    }
+    SetWindowPos(FHandle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(FHandle, SW_SHOWNORMAL);
+    UpdateWindow(FHandle);
+    const std::vector<TControl*> tabs = TabSequence(FForm);
+    if (!tabs.empty())
+        if (auto* first = dynamic_cast<TWin32ControlPeer*>(tabs.front()->Peer())) SetFocus(first->Handle());
+}
+
+void TWin32FormPeer::DpiChanged(UINT dpi, const RECT& suggested) {
+    FDpi = dpi;
+    const SIZE size = WindowSize(dpi);
+    SetWindowPos(FHandle, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (auto& peer : FPeers) peer->ApplyDpi(dpi);
+    InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+LRESULT CALLBACK TWin32FormPeer::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<TWin32FormPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (msg == WM_NCCREATE) {
+        self = static_cast<TWin32FormPeer*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        self->FHandle = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    LRESULT result = 0;
+    Guarded([&] { result = self->Message(msg, wp, lp); });
+    return result;
+}
+
+LRESULT TWin32FormPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    if (TWin32ControlPeer::Reflect(msg, wp, lp, result)) return result;
+    switch (msg) {
+        case WM_ERASEBKGND: {
+            RECT r{};
+            GetClientRect(FHandle, &r);
+            FillRect(reinterpret_cast<HDC>(wp), &r, BrushOf(FForm.Color()));
+            return 1;
+        }
+        case WM_COMMAND:
+            // IDOK and IDCANCEL from Enter and Esc: the window has no such buttons, so nothing.
+            return 0;
+        case WM_DPICHANGED:
+            DpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp));
+            return 0;
+        case WM_DESTROY:
+            // The program has one window: closing it ends the message loop, and the program.
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY: {
+            const HWND hwnd = FHandle;
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            FHandle = nullptr;
+            return DefWindowProcW(hwnd, msg, wp, lp);
+        }
+        default:
+            return DefWindowProcW(FHandle, msg, wp, lp);
+    }
+}

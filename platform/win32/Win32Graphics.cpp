@@ -1,0 +1,46 @@
+#include "Win32Graphics.h"
+
+#include <map>
+
+#include "Win32Text.h"
+#include "platform/Form.h"
+
+COLORREF ColorRefOf(TColor c) {
+    if (IsSystemColor(c)) return GetSysColor(static_cast<int>(c & 0xFF));
+    return RGB(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+HBRUSH BrushOf(TColor c) {
+    if (IsSystemColor(c)) return GetSysColorBrush(static_cast<int>(c & 0xFF));
+    static std::map<TColor, HBRUSH> brushes;
+    HBRUSH& b = brushes[c];
+    if (!b) b = CreateSolidBrush(ColorRefOf(c));
+    return b;
+}
+
+TColor BackgroundOf(const TControl& control) {
+    const TControl* c = &control;
+    while (c->Parent()) c = c->Parent();
+    if (auto* form = dynamic_cast<const TForm*>(c)) return form->Color();
+    return clBtnFace;
+}
+
+TWin32Font::~TWin32Font() {
+    if (FHandle) DeleteObject(FHandle);
+}
+
+void TWin32Font::Assign(const TFontDesc& desc, UINT dpi) {
+    LOGFONTW lf{};
+    lf.lfHeight = -Scale(desc.Height, dpi);
+    lf.lfWeight = desc.Bold ? FW_BOLD : FW_NORMAL;
+    lf.lfCharSet = desc.Charset == TFontCharset::Ansi ? ANSI_CHARSET : DEFAULT_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    const std::wstring face = Widen(desc.Name);
+    lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
+    HFONT font = CreateFontIndirectW(&lf);
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = font;
+}
