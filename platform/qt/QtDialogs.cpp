@@ -9,8 +9,10 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const std::string& caption,
     QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    // The same word whatever language the desktop speaks, as on Windows.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // The same word whatever language the desktop speaks, and no picture on it, as on Windows.
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setIcon(QIcon());
     box.exec();
 }
 

@@ -88,17 +88,21 @@ QWidget* TQtFormPeer::WidgetOf(const TControl& control) const {
 
 void TQtFormPeer::Show() {
     QWidget& w = *FWindow;
-    if (FForm.Position() == TPosition::ScreenCenter) {
-        // Centred by the program itself, so also where no window manager places windows.
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect();
-        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2) + QPoint(1, 1));
-    } else {
-        w.move(FForm.Left(), FForm.Top());
-    }
+    const bool centre = FForm.Position() == TPosition::ScreenCenter;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (centre) w.move(area.center() - QPoint(w.width() / 2, w.height() / 2) + QPoint(1, 1));
+    else w.move(FForm.Left(), FForm.Top());
     const std::vector<TControl*> sequence = TabSequence(FForm);
     if (!sequence.empty()) WidgetOf(*sequence.front())->setFocus();
     w.show();
+    if (centre) {
+        // Centred by the program itself, frame included, so also where no window manager
+        // places windows; the frame is known only once the window is shown.
+        QRect frame = w.frameGeometry();
+        frame.moveCenter(area.center());
+        if (frame.topLeft() != w.frameGeometry().topLeft()) w.move(frame.topLeft());
+    }
 }
 
 void TQtFormPeer::TextChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }

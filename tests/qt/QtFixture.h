@@ -1,0 +1,65 @@
+// The calculator window on the real Qt backend, shown on the offscreen platform, and what the Qt
+// tests read back from it: its widgets by component name, the boxes it opens, the colour its text
+// is drawn in.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Application.h"
+#include "platform/qt/QtWindow.h"
+#include "ui/Unit1.h"
+
+// A fresh application with Form1 shown, active and focused, as the program starts it.
+class TShownForm1 {
+public:
+    TShownForm1();
+    ~TShownForm1();
+
+    TForm1& Form() const { return *Form1; }
+    TQtFormPeer& Peer() const { return *static_cast<TQtFormPeer*>(Form1->Peer()); }
+    QWidget& Window() const { return *Peer().Window(); }
+
+    template <class W>
+    W* Widget(const char* name) const {
+        return Window().findChild<W*>(QString::fromUtf8(name));
+    }
+
+private:
+    std::unique_ptr<TApplication> FApplication;
+};
+
+// What a modal box showed when it opened.
+struct TSeenBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QStringList Buttons;
+    QRect Frame;
+    bool ButtonIcons = false;  // a picture on any button
+};
+
+// Watches for modal message boxes while it lives; each one is recorded and closed with a click
+// on its first button, the way a user would.
+class TBoxCloser : public QObject {
+public:
+    TBoxCloser();
+    std::vector<TSeenBox> Seen;
+
+private:
+    void Poll();
+    QTimer FTimer;
+};
+
+// The colour the widget draws its text in, read from its rendering (unsmoothed) inside the frame:
+// the pixel farthest from the background; invalid when nothing stands clearly apart from it.
+QColor TextColourOf(QWidget& widget);

@@ -1,0 +1,175 @@
+// The calculator's native window as built by the Qt backend: frame, places, fonts, tab order,
+// what assistive technology is told, and the look of the results before any change.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+#include "QtFixture.h"
+#include "platform/Navigation.h"
+
+class QtWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isAFixedDialogFrameCentredOnTheScreen() {
+        TShownForm1 w;
+        QWidget& window = w.Window();
+        QVERIFY(window.isWindow());
+        QCOMPARE(window.windowTitle(), QString::fromUtf8(ApplicationTitle));
+        QCOMPARE(window.size(), QSize(530, 164));
+        QCOMPARE(window.minimumSize(), QSize(530, 164));
+        QCOMPARE(window.maximumSize(), QSize(530, 164));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        QVERIFY2(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1, "not centred across");
+        QVERIFY2(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 1, "not centred down");
+        QCOMPARE(window.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QVERIFY(window.autoFillBackground());
+    }
+
+    // Every control sits at its designed place inside its own parent's native widget.
+    void everyControlAtItsDesignedPlace() {
+        TShownForm1 w;
+        int placed = 0;
+        for (const auto& component : w.Form().Components()) {
+            auto* control = dynamic_cast<TControl*>(component.get());
+            if (!control) continue;
+            QWidget* widget = w.Peer().WidgetOf(*control);
+            QCOMPARE(widget->objectName(), QString::fromStdString(control->Name()));
+            QCOMPARE(widget->geometry(), QRect(control->Left(), control->Top(), control->Width(), control->Height()));
+            QWidget* parent = control->Parent() == &w.Form() ? &w.Window() : w.Peer().WidgetOf(*control->Parent());
+            QCOMPARE(widget->parentWidget(), parent);
+            QVERIFY(widget->isVisible());
+            ++placed;
+        }
+        QCOMPARE(placed, 13);
+    }
+
+    void captionsEntriesAndInitialState() {
+        TShownForm1 w;
+        QCOMPARE(w.Widget<QGroupBox>("GroupBox1")->title(), QStringLiteral("经验计算"));
+        QCOMPARE(w.Widget<QGroupBox>("GroupBox2")->title(), QStringLiteral("经验消耗："));
+        QCOMPARE(w.Widget<QGroupBox>("GroupBox3")->title(), QStringLiteral("信誉消耗："));
+        QCOMPARE(w.Widget<QLabel>("Label1")->text(), QStringLiteral("初始等级："));
+        QCOMPARE(w.Widget<QLabel>("Label2")->text(), QStringLiteral("目标等级："));
+        QCOMPARE(w.Widget<QLabel>("Label3")->text(), QStringLiteral("倍数修正"));
+        QCOMPARE(w.Widget<QCheckBox>("CheckBox1")->text(), QStringLiteral("1.5倍"));
+        QVERIFY(!w.Widget<QCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(w.Widget<QLineEdit>("Edit1")->text(), QStringLiteral("0"));
+        QCOMPARE(w.Widget<QLineEdit>("Edit2")->text(), QStringLiteral("110"));
+        for (const char* name : {"Edit3", "Edit4"}) {
+            QCOMPARE(w.Widget<QLineEdit>(name)->text(), QStringLiteral("0"));
+            QVERIFY(w.Widget<QLineEdit>(name)->isReadOnly());
+        }
+        QVERIFY(!w.Widget<QLineEdit>("Edit1")->isReadOnly());
+        auto* mode = w.Widget<QComboBox>("ComboBox1");
+        QCOMPARE(mode->count(), 2);
+        QCOMPARE(mode->itemText(1), QStringLiteral("技能升级经验"));
+        QCOMPARE(mode->currentIndex(), 0);
+        auto* factor = w.Widget<QComboBox>("ComboBox2");
+        QCOMPARE(factor->count(), 7);
+        QCOMPARE(factor->itemText(6), QStringLiteral("×7"));
+        QCOMPARE(factor->currentIndex(), 0);
+        for (auto* combo : {mode, factor}) QVERIFY(!combo->isEditable());
+    }
+
+    void chineseTextsInASongFaceOfSixteenPixels() {
+        TShownForm1 w;
+        for (const char* name : {"Edit1", "Label1", "GroupBox2", "ComboBox1", "CheckBox1", "Label3"}) {
+            QWidget* widget = w.Widget<QWidget>(name);
+            QCOMPARE(widget->font().pixelSize(), 16);
+            const QFontInfo info(widget->font());
+            QVERIFY2(info.family() == QStringLiteral("宋体") || info.family() == QStringLiteral("AR PL UMing CN") ||
+                         info.family().contains(QStringLiteral("CJK")),
+                     qPrintable(info.family()));
+            QCOMPARE(QFontMetrics(widget->font()).inFontUcs4(U'经'), true);
+        }
+        QVERIFY(w.Widget<QLabel>("Label3")->font().bold());
+        QVERIFY(!w.Widget<QLabel>("Label1")->font().bold());
+    }
+
+    // Tab visits the fields and lists in the window's order and wraps around.
+    void tabVisitsTheControlsInOrder() {
+        TShownForm1 w;
+        const QStringList expected{"Edit1", "Edit2", "ComboBox1", "CheckBox1", "Edit3", "Edit4", "ComboBox2", "Edit1"};
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected.front());
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+        for (const char* name : {"Label1", "Label3", "GroupBox1"}) QCOMPARE(w.Widget<QWidget>(name)->focusPolicy(), Qt::NoFocus);
+    }
+
+    void assistiveTechnologyNamesEveryFieldAndList() {
+        TShownForm1 w;
+        const std::vector<std::pair<const char*, QString>> names{
+            {"Edit1", QStringLiteral("初始等级")}, {"Edit2", QStringLiteral("目标等级")},
+            {"Edit3", QStringLiteral("经验消耗")}, {"Edit4", QStringLiteral("信誉消耗")},
+            {"ComboBox2", QStringLiteral("倍数修正")}, {"ComboBox1", QStringLiteral("计算类型")},
+            {"CheckBox1", QStringLiteral("1.5倍")}};
+        for (const auto& [name, announced] : names) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.Widget<QWidget>(name));
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), announced);
+        }
+        QAccessibleInterface* factor = QAccessible::queryAccessibleInterface(w.Widget<QWidget>("ComboBox2"));
+        QCOMPARE(factor->role(), QAccessible::ComboBox);
+        QCOMPARE(factor->text(QAccessible::Value), QStringLiteral("×1"));
+        QCOMPARE(w.Widget<QLabel>("Label1")->buddy(), w.Widget<QWidget>("Edit1"));
+        QCOMPARE(w.Widget<QLabel>("Label3")->buddy(), w.Widget<QWidget>("ComboBox2"));
+        for (const char* result : {"Edit3", "Edit4"}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.Widget<QWidget>(result));
+            QVERIFY(iface->state().readOnly);
+            QCOMPARE(iface->role(), QAccessible::EditableText);
+            QVERIFY(iface->textInterface());
+            QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("0"));
+        }
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w.Window());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString::fromUtf8(ApplicationTitle));
+    }
+
+    // Before any change the results show the default text colour; the offscreen picture of the
+    // whole window is kept for a person to look at.
+    void resultsStartInTheDefaultTextColour() {
+        TShownForm1 w;
+        for (const char* name : {"Edit3", "Edit4"}) {
+            auto* field = w.Widget<QLineEdit>(name);
+            QCOMPARE(TextColourOf(*field), QApplication::palette().color(QPalette::WindowText));
+        }
+        const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(w.Window().grab().save(dir + QStringLiteral("/window-offscreen.png")));
+        }
+    }
+
+    // The window is no dialog that Esc or Enter would close.
+    void escapeAndEnterLeaveTheWindowOpen() {
+        TShownForm1 w;
+        TBoxCloser boxes;
+        auto* check = w.Widget<QCheckBox>("CheckBox1");
+        check->setFocus();
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(check, key);
+        QTest::qWait(50);
+        QVERIFY(w.Window().isVisible());
+        QVERIFY(boxes.Seen.empty());
+    }
+};
+
+QTEST_MAIN(QtWindowTest)
+#include "QtWindowTest.moc"

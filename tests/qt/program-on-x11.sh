@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The built program on a virtual X display of its own, driven by real X input: the window
+# appears titled, of fixed size and centred; typing recalculates; a letter opens the digits-only
+# box; asked to close as a window manager would, the program ends with exit code 0.
+# Usage: program-on-x11.sh PROGRAM ARTIFACT_DIR
+set -euo pipefail
+program=$1
+artifacts=$2
+here=$(cd "$(dirname "$0")" && pwd)
+title='Orvanthe经验计算器(110级版)'
+export DISPLAY=:92
+mkdir -p "$artifacts"
+log=$(mktemp -d)
+
+xvfb=
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$log"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
+
+unset QT_QPA_PLATFORM
+"$program" >"$log/out" 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Orvanthe' | head -1) || fail "no window appeared"
+windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
+
+name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
+[ "$name" = "$title" ] || fail "title is '$name'"
+info=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$info")
+height=$(awk '/Height:/ {print $2}' <<<"$info")
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+[ "$width x $height" = "530 x 164" ] || fail "client size is $width x $height"
+[ "$left,$top" = "$(( (1024 - 530) / 2 )),$(( (768 - 164) / 2 ))" ] || fail "not centred: at $left,$top"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q 'minimum size: 530 by 164' <<<"$hints" || fail "no fixed minimum size: $hints"
+grep -q 'maximum size: 530 by 164' <<<"$hints" || fail "no fixed maximum size: $hints"
+
+# The initial level field has the focus; "5" after its "0" makes the experience cost red.
+xdotool windowfocus --sync "$window"
+xdotool key End
+xdotool type 5
+sleep 0.5
+import -window root "$artifacts/window-x11.png"
+red=$(convert "$artifacts/window-x11.png" -crop "530x164+$left+$top" -fuzz 12% -fill white -opaque '#FF0000' \
+    -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
+[ "$red" -gt 20 ] || fail "no red result text on the screen ($red red pixels)"
+
+xdotool type a
+for _ in $(seq 50); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
+[ "$(windows)" -eq 2 ] || fail "the digits-only box did not open"
+import -window root "$artifacts/digits-only-x11.png"
+xdotool key Return
+for _ in $(seq 50); do [ "$(windows)" -eq 1 ] && break; sleep 0.1; done
+[ "$(windows)" -eq 1 ] || fail "the digits-only box did not close"
+
+python3 "$here/close-window.py" "$window"
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after its window was closed"
+set +e
+wait "$app"
+rc=$?
+set -e
+app=
+[ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$log/out")"
+echo "window $width x $height at $left,$top titled '$name'; typed, box shown and closed; exit code 0"
+echo "screenshot: $artifacts/window-x11.png"
