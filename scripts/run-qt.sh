@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds and starts the Linux program. Without a display it starts a virtual one, shows the
+# window there, saves a screenshot, says where it is, and ends the program.
+. "$(dirname "$0")/lib.sh"
+cd "$ROOT"
+need_build_tools
+need_packages qt6-base-dev fonts-arphic-uming
+cmake --preset linux >/dev/null
+cmake --build --preset linux -j 1 --target orvanthe-calc
+program=build/linux/app/qt/orvanthe-calc
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program"
+fi
+
+need_packages xvfb x11-utils imagemagick
+display=${ORV_DISPLAY:-:92}
+shot=artifacts/qt/run-screenshot.png
+mkdir -p artifacts/qt
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+"$program" &
+app=$!
+sleep 2
+kill -0 "$app" 2>/dev/null || { echo "the program ended at once" >&2; exit 1; }
+import -window root "$shot"
+echo "No display: the calculator ran on the virtual display $display; screenshot: $ROOT/$shot"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the Linux program and runs every test of the linux preset: the portable tests, QTest on
+# the real widgets (offscreen), the program on a virtual X display with real input, and the .deb.
+# Installs what is missing first. Screenshots go to artifacts/qt/.
+. "$(dirname "$0")/lib.sh"
+cd "$ROOT"
+need_build_tools
+need_packages qt6-base-dev fonts-arphic-uming xvfb xdotool x11-utils xauth desktop-file-utils \
+    dpkg-dev file imagemagick python3 libx11-6
+
+cmake --preset linux >/dev/null
+# One job: the machine's cores are shared.
+cmake --build --preset linux -j 1
+ctest --preset linux
+echo "Screenshots: artifacts/qt/window-offscreen.png (offscreen grab), artifacts/qt/window-x11.png (Xvfb)"
