@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,6 +144,21 @@ private slots:
         QCOMPARE(w.Form().Edit1->Text(), std::string("70"));
         QCOMPARE(w.Widget<QLineEdit>("Edit3")->text(), Cost(70, 1, core::ColumnCharacterExp));
         QVERIFY(closer.Seen.empty());
+
+        // The context menu's Paste is not filtered either: a letter arrives, and the level
+        // no longer converts.
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        QTest::keyClick(edit1, Qt::Key_End);
+        std::unique_ptr<QMenu> menu(edit1->createStandardContextMenu());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste"))) paste = action;
+        QVERIFY(paste && paste->isEnabled());
+        paste->trigger();
+        QCOMPARE(edit1->text(), QStringLiteral("70x"));
+        QCOMPARE(w.Form().Edit1->Text(), std::string("70x"));
+        QCOMPARE(int(closer.Seen.size()), 1);
+        QCOMPARE(closer.Seen.front().Text, QStringLiteral("'70x' is not a valid integer value."));
     }
 
     // Emptying a field shows the error box; after OK the window carries on as before.
