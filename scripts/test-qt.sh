@@ -7,7 +7,7 @@
 cd "$ROOT"
 need_build_tools
 need_packages qt6-base-dev fonts-arphic-uming xvfb xdotool x11-utils xauth desktop-file-utils \
-    dpkg-dev file imagemagick python3 libx11-6 dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+    dpkg-dev file imagemagick python3 libx11-6 dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
 
 cmake --preset linux >/dev/null
 # One job: the machine's cores are shared.

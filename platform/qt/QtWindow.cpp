@@ -12,6 +12,19 @@
 #include "QtStyle.h"
 #include "platform/Navigation.h"
 
+namespace {
+
+using TNative = std::pair<QWidget*, std::unique_ptr<TControlPeer>>;
+
+template <class TPeer, class TComponent>
+TNative Make(TComponent& component, QWidget* parent) {
+    auto peer = std::make_unique<TPeer>(component, parent);
+    QWidget* widget = peer->Widget();
+    return {widget, std::move(peer)};
+}
+
+}  // namespace
+
 TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQtWindow>()) {
     TQtWindow& w = *FWindow;
     w.setObjectName(QString::fromStdString(form.Name()));
@@ -47,31 +60,14 @@ TQtFormPeer::~TQtFormPeer() {
 
 void TQtFormPeer::Build(TWinControl& parent, QWidget* native) {
     for (TControl* control : NativeOrder(parent)) {
-        std::unique_ptr<TControlPeer> peer;
-        QWidget* widget = nullptr;
-        if (auto* edit = dynamic_cast<TEdit*>(control)) {
-            auto p = std::make_unique<TQtEditPeer>(*edit, native);
-            widget = p->Widget();
-            peer = std::move(p);
-        } else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
-            auto p = std::make_unique<TQtComboBoxPeer>(*combo, native);
-            widget = p->Widget();
-            peer = std::move(p);
-        } else if (auto* check = dynamic_cast<TCheckBox*>(control)) {
-            auto p = std::make_unique<TQtCheckBoxPeer>(*check, native);
-            widget = p->Widget();
-            peer = std::move(p);
-        } else if (auto* group = dynamic_cast<TGroupBox*>(control)) {
-            auto p = std::make_unique<TQtGroupBoxPeer>(*group, native);
-            widget = p->Widget();
-            peer = std::move(p);
-        } else if (auto* label = dynamic_cast<TLabel*>(control)) {
-            auto p = std::make_unique<TQtLabelPeer>(*label, native);
-            widget = p->Widget();
-            peer = std::move(p);
-        } else {
-            throw std::logic_error("no native widget for component " + control->Name());
-        }
+        TNative made;
+        if (auto* edit = dynamic_cast<TEdit*>(control)) made = Make<TQtEditPeer>(*edit, native);
+        else if (auto* combo = dynamic_cast<TComboBox*>(control)) made = Make<TQtComboBoxPeer>(*combo, native);
+        else if (auto* check = dynamic_cast<TCheckBox*>(control)) made = Make<TQtCheckBoxPeer>(*check, native);
+        else if (auto* group = dynamic_cast<TGroupBox*>(control)) made = Make<TQtGroupBoxPeer>(*group, native);
+        else if (auto* label = dynamic_cast<TLabel*>(control)) made = Make<TQtLabelPeer>(*label, native);
+        else throw std::logic_error("no native widget for component " + control->Name());
+        auto& [widget, peer] = made;
         widget->setObjectName(QString::fromStdString(control->Name()));
         widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
         if (control->TabStop()) widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(*control)));

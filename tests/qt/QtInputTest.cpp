@@ -161,6 +161,24 @@ private slots:
         QCOMPARE(closer.Seen.front().Text, QStringLiteral("'70x' is not a valid integer value."));
     }
 
+    // A result field takes no typing and no box; its control codes keep their field actions.
+    void resultFieldsTakeNoTyping() {
+        TShownForm1 w;
+        TBoxCloser closer;
+        auto* edit3 = w.Widget<QLineEdit>("Edit3");
+        edit3->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClicks(edit3, QStringLiteral("5a"));
+        QTest::keyClick(edit3, Qt::Key_Backspace);
+        QTest::keyClick(edit3, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit3->text(), QStringLiteral("0"));
+        QCOMPARE(w.Form().Edit3->Text(), std::string("0"));
+        QTest::keyClick(edit3, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit3, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0"));
+        QVERIFY(closer.Seen.empty());
+    }
+
     // Emptying a field shows the error box; after OK the window carries on as before.
     void emptyingAFieldShowsTheErrorBox() {
         TShownForm1 w;

@@ -27,6 +27,13 @@ xvfb=$!
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$log/bus" 2>&1 &
 bus=$!
+# The program looks for the accessibility bus once, at start: it must be there first.
+a11y_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
+        grep -q 'unix:'
+}
+for _ in $(seq 100); do a11y_bus && break; sleep 0.1; done
+a11y_bus || fail "the accessibility bus did not start: $(cat "$log/bus")"
 unset QT_QPA_PLATFORM
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log/out" 2>&1 &
 app=$!

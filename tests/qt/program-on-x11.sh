@@ -45,6 +45,12 @@ top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'minimum size: 530 by 164' <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q 'maximum size: 530 by 164' <<<"$hints" || fail "no fixed maximum size: $hints"
+# Motif hints: flags, functions, decorations. Neither minimise (function 0x8, decoration 0x20) nor
+# maximise (0x10, 0x40) is offered; closing (function 0x20) is.
+read -r flags functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+(( (flags & 3) == 3 )) || fail "no Motif functions and decorations given: $flags"
+(( (functions & 0x18) == 0 && (functions & 0x20) != 0 )) || fail "window functions $functions"
+(( (decorations & 0x60) == 0 )) || fail "window decorations $decorations"
 
 # The initial level field has the focus; "5" after its "0" makes the experience cost red.
 xdotool windowfocus --sync "$window"
