@@ -5,7 +5,6 @@
 #include "QtAccessibility.h"
 #include "QtDialogs.h"
 #include "QtWindow.h"
-#include "platform/ErrorBoundary.h"
 
 namespace {
 

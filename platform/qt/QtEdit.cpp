@@ -6,6 +6,7 @@
 
 #include "QtKeys.h"
 #include "QtStyle.h"
+#include "platform/ErrorBoundary.h"
 
 TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(edit) {
     // Pastes, deletions and undo from keys without a character or from the context menu arrive
@@ -14,6 +15,11 @@ TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdi
 }
 
 void TQtLineEdit::keyPressEvent(QKeyEvent* event) {
+    // Nothing may leave a Qt event handler as an exception.
+    Guarded([&] { FilterKey(event); });
+}
+
+void TQtLineEdit::FilterKey(QKeyEvent* event) {
     const std::u32string typed = TypedCharacters(*event);
     if (typed.empty()) {
         QLineEdit::keyPressEvent(event);
@@ -40,6 +46,10 @@ void TQtLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TQtLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    Guarded([&] { FilterCommit(event); });
+}
+
+void TQtLineEdit::FilterCommit(QInputMethodEvent* event) {
     const std::u32string committed = event->commitString().toStdU32String();
     if (committed.empty()) {
         QLineEdit::inputMethodEvent(event);

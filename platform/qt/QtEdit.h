@@ -17,6 +17,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    void FilterKey(QKeyEvent* event);
+    void FilterCommit(QInputMethodEvent* event);
     // Inserts key as the handler returned it: a character, or backspace's deletion.
     void Type(char32_t key);
 
