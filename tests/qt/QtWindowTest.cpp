@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "QtFixture.h"
 #include "platform/Navigation.h"
+#include "platform/qt/QtStyle.h"
 
 class QtWindowTest : public QObject {
     Q_OBJECT
@@ -98,6 +100,16 @@ private slots:
         }
         QVERIFY(w.Widget<QLabel>("Label3")->font().bold());
         QVERIFY(!w.Widget<QLabel>("Label1")->font().bold());
+    }
+
+    // A face that is installed is used as named; a missing one falls back to the Song face.
+    void missingFacesFallBackToASongFace() {
+        const QStringList installed = QFontDatabase::families();
+        QVERIFY(installed.contains(QStringLiteral("AR PL UMing CN")));
+        QCOMPARE(ResolveFamily("AR PL UMing TW"), QStringLiteral("AR PL UMing TW"));
+        QCOMPARE(ResolveFamily("No Such Face 宋"), QStringLiteral("AR PL UMing CN"));
+        const QString songTi = ResolveFamily("宋体");
+        QCOMPARE(songTi, installed.contains(QStringLiteral("宋体")) ? QStringLiteral("宋体") : QStringLiteral("AR PL UMing CN"));
     }
 
     // Tab visits the fields and lists in the window's order and wraps around.
