@@ -20,15 +20,22 @@ void TWin32ComboBoxPeer::ApplyDpi(UINT dpi) {
 void TWin32ComboBoxPeer::FitHeights() {
     const UINT dpi = Dpi();
     const HWND h = Handle();
-    SendMessageW(h, CB_SETITEMHEIGHT, 0, Scale(FBox.ItemHeight(), dpi));
-    RECT r{};
-    GetWindowRect(h, &r);
-    const int frame = (r.bottom - r.top) - static_cast<int>(SendMessageW(h, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    SendMessageW(h, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Scale(FBox.Height(), dpi) - frame);
     const int entries = static_cast<int>(FBox.Items().size());
-    SetWindowPos(h, nullptr, 0, 0, Scale(FBox.Width(), dpi),
-                 Scale(FBox.Height(), dpi) + entries * Scale(FBox.ItemHeight(), dpi) + Scale(4, dpi),
+    const int height = Scale(FBox.Height(), dpi), item = Scale(FBox.ItemHeight(), dpi);
+    SendMessageW(h, CB_SETITEMHEIGHT, 0, item);
+    SetWindowPos(h, nullptr, 0, 0, Scale(FBox.Width(), dpi), height + entries * item + Scale(4, dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Systems differ in what CB_GETITEMHEIGHT gives back for what CB_SETITEMHEIGHT set: correct
+    // the value we set by what the box measures.
+    auto field = static_cast<int>(SendMessageW(h, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        const int off = height - (r.bottom - r.top);
+        if (off == 0) break;
+        field += off;
+        SendMessageW(h, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+    }
 }
 
 void TWin32ComboBoxPeer::ItemIndexChanged() { SendMessageW(Handle(), CB_SETCURSEL, FBox.ItemIndex(), 0); }

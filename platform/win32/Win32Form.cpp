@@ -62,8 +62,9 @@ TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
                     CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!FHandle) throw std::runtime_error("cannot create the window of " + form.Name());
     FDpi = GetDpiForWindow(FHandle);
-    const SIZE size = WindowSize(FDpi);
-    SetWindowPos(FHandle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r{};
+    GetWindowRect(FHandle, &r);
+    FitClient(r.left, r.top);
     CreateControls(form, FHandle);
 }
 
@@ -83,10 +84,18 @@ void TWin32FormPeer::CreateControls(const TWinControl& parent, HWND parentHandle
     }
 }
 
-SIZE TWin32FormPeer::WindowSize(UINT dpi) const {
-    RECT r{0, 0, Scale(FForm.ClientWidth(), dpi), Scale(FForm.ClientHeight(), dpi)};
-    AdjustWindowRectExForDpi(&r, StyleOf(FForm), FALSE, ExStyleOf(FForm), dpi);
-    return {r.right - r.left, r.bottom - r.top};
+void TWin32FormPeer::FitClient(int left, int top) {
+    const int width = Scale(FForm.ClientWidth(), FDpi), height = Scale(FForm.ClientHeight(), FDpi);
+    RECT r{0, 0, width, height};
+    AdjustWindowRectExForDpi(&r, StyleOf(FForm), FALSE, ExStyleOf(FForm), FDpi);
+    SetWindowPos(FHandle, nullptr, left, top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame actually drawn may differ from the one computed for the DPI (a system that
+    // scales the caption differently): the client area is what must be exact.
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    if (client.right != width || client.bottom != height)
+        SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left + width - client.right,
+                     r.bottom - r.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32FormPeer::TextChanged() { SetWindowTextW(FHandle, Widen(FForm.Caption()).c_str()); }
@@ -112,8 +121,7 @@ void TWin32FormPeer::Show() {
 
 void TWin32FormPeer::DpiChanged(UINT dpi, const RECT& suggested) {
     FDpi = dpi;
-    const SIZE size = WindowSize(dpi);
-    SetWindowPos(FHandle, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClient(suggested.left, suggested.top);
     for (auto& peer : FPeers) peer->ApplyDpi(dpi);
     InvalidateRect(FHandle, nullptr, TRUE);
 }
@@ -141,6 +149,17 @@ LRESULT TWin32FormPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
             FillRect(reinterpret_cast<HDC>(wp), &r, BrushOf(FForm.Color()));
             return 1;
         }
+        case WM_ACTIVATE:
+            // A plain window does not keep its focused control across deactivation (a dialog,
+            // the error box, another program): keep it here and give it back.
+            if (LOWORD(wp) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus && IsChild(FHandle, focus)) FFocus = focus;
+            } else if (FFocus && IsWindow(FFocus) && !HIWORD(wp)) {
+                SetFocus(FFocus);
+                return 0;
+            }
+            return DefWindowProcW(FHandle, msg, wp, lp);
         case WM_COMMAND:
             // IDOK and IDCANCEL from Enter and Esc: the window has no such buttons, so nothing.
             return 0;

@@ -27,12 +27,13 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Message(UINT msg, WPARAM wp, LPARAM lp);
     void CreateControls(const TWinControl& parent, HWND parentHandle);
-    // Outer size for the form's client area at dpi.
-    SIZE WindowSize(UINT dpi) const;
+    // Places the window at left, top with the form's client area at the window's DPI.
+    void FitClient(int left, int top);
     void DpiChanged(UINT dpi, const RECT& suggested);
 
     TForm& FForm;
     HWND FHandle = nullptr;
     UINT FDpi = 96;
+    HWND FFocus = nullptr;  // the control that had focus when the window was last deactivated
     std::vector<std::unique_ptr<TWin32ControlPeer>> FPeers;
 };

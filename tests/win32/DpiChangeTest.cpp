@@ -1,0 +1,92 @@
+// The window in this process on the real backend: told that it moved to a screen of another DPI
+// (Wine gives every screen one DPI, so the move itself cannot be made from outside), and changed
+// by the program.
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/win32/Win32Form.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+struct DpiChange : testing::Test {
+    TApplication app{CreateBackend()};
+    HWND window = nullptr;
+
+    void SetUp() override {
+        app.Initialize();
+        app.SetTitle(ApplicationTitle);
+        app.CreateForm(Form1);
+        auto* peer = dynamic_cast<TWin32FormPeer*>(Form1->Peer());
+        ASSERT_NE(peer, nullptr);
+        window = peer->Handle();
+    }
+
+    void MoveToDpi(UINT dpi) {
+        RECT r{};
+        GetWindowRect(window, &r);
+        RECT suggested{r.left + 10, r.top + 20, r.left + 10 + MulDiv(r.right - r.left, static_cast<int>(dpi), 96),
+                       r.top + 20 + MulDiv(r.bottom - r.top, static_cast<int>(dpi), 96)};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    }
+
+    static SIZE ClientOf(HWND h) {
+        RECT r{};
+        GetClientRect(h, &r);
+        return {r.right, r.bottom};
+    }
+    static RECT PlaceOf(HWND h) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    static HWND HandleOf(TControl* c) { return static_cast<TWin32ControlPeer*>(c->Peer())->Handle(); }
+};
+
+TEST_F(DpiChange, EverythingScalesAndScalesBack) {
+    // Lengths scale rounded to the nearest pixel, halves away from zero: 57 becomes 86.
+    const struct {
+        UINT Dpi;
+        SIZE Client;
+        RECT Edit1, ComboBox2;
+    } steps[] = {{144, {795, 246}, {324, 36, 324 + 86, 36 + 36}, {648, 180, 648 + 134, 180 + 36}},
+                 {96, {530, 164}, {216, 24, 216 + 57, 24 + 24}, {432, 120, 432 + 89, 120 + 24}}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.Dpi);
+        MoveToDpi(s.Dpi);
+        const SIZE client = ClientOf(window);
+        EXPECT_EQ(client.cx, s.Client.cx);
+        EXPECT_EQ(client.cy, s.Client.cy);
+        const RECT edit = PlaceOf(HandleOf(Form1->Edit1)), list = PlaceOf(HandleOf(Form1->ComboBox2));
+        EXPECT_TRUE(EqualRect(&edit, &s.Edit1)) << edit.left << "," << edit.top << " " << edit.right << "," << edit.bottom;
+        EXPECT_TRUE(EqualRect(&list, &s.ComboBox2)) << list.left << "," << list.top << " " << list.right << "," << list.bottom;
+        // The fonts follow: the bold label's text is as tall as the DPI makes it.
+        HDC dc = GetDC(HandleOf(Form1->Label3));
+        auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(Form1->Label3), WM_GETFONT, 0, 0));
+        LOGFONTW lf{};
+        GetObjectW(font, sizeof lf, &lf);
+        ReleaseDC(HandleOf(Form1->Label3), dc);
+        EXPECT_EQ(lf.lfHeight, -MulDiv(16, static_cast<int>(s.Dpi), 96));
+        EXPECT_EQ(lf.lfWeight, FW_BOLD);
+    }
+}
+
+TEST_F(DpiChange, ProgramChangesRaiseNoUserEvents) {
+    // Were the native list or box to report these as the user's, a handler would rewrite Edit3.
+    Form1->Edit3->SetText("5");
+    Form1->ComboBox2->SetItemIndex(3);
+    EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox2), CB_GETCURSEL, 0, 0), 3);
+    EXPECT_EQ(Form1->Edit3->Text(), "5") << "the multiplier ran";
+    Form1->CheckBox1->SetChecked(true);
+    EXPECT_EQ(SendMessageW(HandleOf(Form1->CheckBox1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(Form1->Edit3->Text(), "5") << "the recalculation ran";
+    Form1->Edit2->SetText("50");
+    wchar_t text[16]{};
+    GetWindowTextW(HandleOf(Form1->Edit2), text, 16);
+    EXPECT_STREQ(text, L"50");
+    // Edit2's own change ran the recalculation once: 0 to 50, bonus on.
+    EXPECT_EQ(Form1->Edit3->Text(), "2162310");
+}
+
+}  // namespace

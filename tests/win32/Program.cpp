@@ -1,0 +1,224 @@
+#include "Program.h"
+
+#include "Calculator.h"
+
+#include <stdexcept>
+
+UINT TestDpi() {
+    wchar_t buffer[16]{};
+    if (!GetEnvironmentVariableW(L"ORV_WINE_DPI", buffer, 16)) return 96;
+    return static_cast<UINT>(_wtoi(buffer));
+}
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+std::string ClassOf(HWND h) {
+    wchar_t name[128]{};
+    GetClassNameW(h, name, 128);
+    return Utf8(name);
+}
+
+std::string TextOf(HWND h) {
+    const auto n = SendMessageW(h, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+    const auto got = SendMessageW(h, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(got));
+    return Utf8(text);
+}
+
+RECT PlaceOf(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    if (HWND parent = GetAncestor(h, GA_PARENT); parent && parent != GetDesktopWindow())
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::vector<HWND> ChildrenInZOrder(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+    return children;
+}
+
+namespace {
+
+struct TSearch {
+    DWORD Pid;
+    std::wstring Class;
+    std::vector<HWND> Found;
+};
+
+BOOL CALLBACK Collect(HWND h, LPARAM lp) {
+    auto* s = reinterpret_cast<TSearch*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    wchar_t name[128]{};
+    GetClassNameW(h, name, 128);
+    if (pid == s->Pid && IsWindowVisible(h) && s->Class == name) s->Found.push_back(h);
+    return TRUE;
+}
+
+std::vector<HWND> TopLevel(DWORD pid, const std::wstring& className) {
+    TSearch s{pid, className, {}};
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
+    return s.Found;
+}
+
+std::wstring ProgramPath() {
+    // The program is built beside its tests.
+    wchar_t self[MAX_PATH]{};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path = self;
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"OrvantheCalc.exe";
+}
+
+}  // namespace
+
+TProgram::TProgram() {
+    std::wstring command = L"\"" + ProgramPath() + L"\" --ignored /x 42";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &FInfo))
+        throw std::runtime_error("cannot start OrvantheCalc.exe");
+    WaitFor([&] {
+        auto w = TopLevel(FInfo.dwProcessId, L"OrvantheCalcForm");
+        FWindow = w.empty() ? nullptr : w.front();
+        return FWindow != nullptr;
+    }, 20000);
+    if (!FWindow) throw std::runtime_error("OrvantheCalc.exe showed no window");
+    // The first control has focus once the window is up; then wait for the painting to end.
+    WaitFor([&] { return Focus() != nullptr; });
+    Activate(FWindow);
+    Settle(FWindow);
+}
+
+TProgram::~TProgram() {
+    if (Running()) {
+        TerminateProcess(FInfo.hProcess, 1);
+        WaitForSingleObject(FInfo.hProcess, 5000);
+    }
+    CloseHandle(FInfo.hThread);
+    CloseHandle(FInfo.hProcess);
+}
+
+bool TProgram::Running() const { return WaitForSingleObject(FInfo.hProcess, 0) == WAIT_TIMEOUT; }
+
+DWORD TProgram::WaitForExit(DWORD timeoutMs) {
+    WaitForSingleObject(FInfo.hProcess, timeoutMs);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(FInfo.hProcess, &code);
+    return code;
+}
+
+std::vector<HWND> TProgram::Popups(const std::string& className) const {
+    std::wstring wide(className.begin(), className.end());
+    return TopLevel(FInfo.dwProcessId, wide);
+}
+
+HWND TProgram::WaitForPopup(const std::string& className, DWORD timeoutMs) const {
+    HWND found = nullptr;
+    WaitFor([&] {
+        auto p = Popups(className);
+        found = p.empty() ? nullptr : p.front();
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
+
+HWND TProgram::Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(FInfo.dwThreadId, &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+namespace {
+
+void Send(WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    if (vk == VK_INSERT || vk == VK_END || vk == VK_HOME || vk == VK_DELETE || vk == VK_LEFT || vk == VK_RIGHT ||
+        vk == VK_UP || vk == VK_DOWN)
+        in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    SendInput(1, &in, sizeof in);
+    Sleep(15);
+}
+
+}  // namespace
+
+void Key(WORD vk) {
+    Send(vk, false);
+    Send(vk, true);
+}
+
+void Chord(WORD modifier, WORD vk) {
+    Send(modifier, false);
+    Key(vk);
+    Send(modifier, true);
+}
+
+void Type(const std::string& text) {
+    for (char c : text) Key(static_cast<WORD>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+}
+
+void ClickAt(POINT p, bool right) {
+    INPUT in[3]{};
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    in[0].type = INPUT_MOUSE;
+    in[0].mi.dx = MulDiv(p.x, 65535, w - 1);
+    in[0].mi.dy = MulDiv(p.y, 65535, h - 1);
+    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in[1].type = in[2].type = INPUT_MOUSE;
+    in[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    in[2].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    for (INPUT& i : in) {
+        SendInput(1, &i, sizeof i);
+        Sleep(30);
+    }
+}
+
+POINT CentreOf(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void SetClipboardText(const std::wstring& text) {
+    WaitFor([] { return OpenClipboard(nullptr) != FALSE; });
+    EmptyClipboard();
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(mem), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(mem);
+    SetClipboardData(CF_UNICODETEXT, mem);
+    CloseClipboard();
+}
+
+void Settle(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    TPixels last = ScreenPixels(r);
+    WaitFor([&] {
+        Sleep(150);
+        TPixels now = ScreenPixels(r);
+        const bool same = now.Data == last.Data;
+        last = std::move(now);
+        return same;
+    }, 5000);
+}
+
+bool Activate(HWND window) {
+    return WaitFor([&] {
+        if (GetForegroundWindow() == window) return true;
+        SetForegroundWindow(window);
+        return false;
+    }, 5000);
+}

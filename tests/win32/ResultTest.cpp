@@ -1,0 +1,91 @@
+// The results as they show on the screen: their colours by size, and the multiplier.
+#include <gtest/gtest.h>
+
+#include "Calculator.h"
+
+namespace {
+
+const DWORD Blue = Rgb(0, 0, 255), Green = Rgb(0, 128, 0), Red = Rgb(255, 0, 0);
+
+struct Results : testing::Test {
+    TProgram program;
+    HWND window = program.Window();
+    TCalculator calc{window};
+
+    void SetUp() override { ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; })); }
+    bool Shows(const char* name, const std::string& text) {
+        return WaitFor([&] { return TextOf(calc[name]) == text; });
+    }
+    // The one colour a result field's text is drawn in on the screen, or 0xFFFFFFFF if several.
+    DWORD InkOf(const char* name) {
+        const COLORREF paper = GetSysColor(COLOR_WINDOW);
+        DWORD ink = 0xFFFFFFFF;
+        // Give the field a moment to repaint after its text changed.
+        WaitFor([&] {
+            const auto colours = InkColours(ClientPixels(calc[name]), Rgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
+            ink = colours.size() == 1 && colours.begin()->second > 10 ? colours.begin()->first : 0xFFFFFFFF;
+            return ink != 0xFFFFFFFF;
+        }, 2000);
+        return ink;
+    }
+    // Picks an entry of a drop-down list with the mouse, as a user does.
+    void Pick(const char* list, int index) {
+        ClickAt(CentreOf(calc[list]));
+        HWND dropped = program.WaitForPopup("ComboLBox");
+        ASSERT_NE(dropped, nullptr) << "the list did not open";
+        RECT r{};
+        GetClientRect(dropped, &r);
+        MapWindowPoints(dropped, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        const int item = static_cast<int>(SendMessageW(dropped, LB_GETITEMHEIGHT, 0, 0));
+        ClickAt({(r.left + r.right) / 2, r.top + item * index + item / 2});
+        ASSERT_TRUE(WaitFor([&] { return program.Popups("ComboLBox").empty(); }));
+    }
+};
+
+TEST_F(Results, ColourBySize) {
+    const struct {
+        int Line;
+        const char* Target;
+        const char* Shown;
+        DWORD Colour;
+    } cases[] = {{__LINE__, "20", "29621", Blue}, {__LINE__, "30", "159029", Green}, {__LINE__, "110", "100922320", Red}};
+    Key(VK_TAB);  // the target level
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        Key(VK_HOME);
+        Chord(VK_SHIFT, VK_END);
+        Type(c.Target);
+        ASSERT_TRUE(Shows("Edit3", c.Shown)) << TextOf(calc["Edit3"]);
+        EXPECT_EQ(InkOf("Edit3"), c.Colour) << std::hex << InkOf("Edit3");
+    }
+    SaveScreenshot(window, "colours-" + std::to_string(TestDpi()));
+}
+
+TEST_F(Results, BonusThenTimesSevenThenTimesThree) {
+    ClickAt(CentreOf(calc["CheckBox1"]));
+    ASSERT_TRUE(Shows("Edit3", "151383480"));
+    EXPECT_EQ(SendMessageW(calc["CheckBox1"], BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(InkOf("Edit3"), Red);
+    Pick("ComboBox2", 6);
+    EXPECT_TRUE(Shows("ComboBox2", "×7"));
+    EXPECT_TRUE(Shows("Edit3", "1059684360"));
+    EXPECT_EQ(InkOf("Edit3"), Red);
+    Pick("ComboBox2", 2);
+    EXPECT_TRUE(Shows("ComboBox2", "×3"));
+    EXPECT_TRUE(Shows("Edit3", "3179053080"));
+    EXPECT_EQ(InkOf("Edit3"), Red);
+    // Never written with another value, the reputation result keeps its first colour.
+    EXPECT_EQ(TextOf(calc["Edit4"]), "0");
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    EXPECT_EQ(InkOf("Edit4"), Rgb(GetRValue(text), GetGValue(text), GetBValue(text)));
+}
+
+TEST_F(Results, SkillModeFillsBothResults) {
+    Pick("ComboBox1", 1);
+    EXPECT_TRUE(Shows("ComboBox1", "技能升级经验"));
+    EXPECT_TRUE(Shows("Edit3", "13209866"));
+    EXPECT_TRUE(Shows("Edit4", "3361550"));
+    EXPECT_EQ(InkOf("Edit4"), Red);
+}
+
+}  // namespace

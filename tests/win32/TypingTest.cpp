@@ -1,0 +1,174 @@
+// Typing into the level fields as a user does: the filter, pasting, and the error box.
+#include <gtest/gtest.h>
+
+#include "Calculator.h"
+
+namespace {
+
+struct Typing : testing::Test {
+    TProgram program;
+    HWND window = program.Window();
+    TCalculator calc{window};
+
+    void SetUp() override { ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; })); }
+    bool Shows(const char* name, const std::string& text, DWORD timeoutMs = 5000) {
+        return WaitFor([&] { return TextOf(calc[name]) == text; }, timeoutMs);
+    }
+    // Closes a dialog as a user does, with its button.
+    void Press(HWND button) {
+        ClickAt(CentreOf(button));
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(GetParent(button)) || !IsWindowVisible(GetParent(button)); }));
+    }
+    // The children of a dialog.
+    static std::vector<HWND> Items(HWND dialog) { return ChildrenInZOrder(dialog); }
+};
+
+TEST_F(Typing, FiveAfterZeroRecalculates) {
+    Key(VK_END);
+    Type("5");
+    EXPECT_TRUE(Shows("Edit1", "05"));
+    EXPECT_TRUE(Shows("Edit3", "100921329"));
+    EXPECT_EQ(TextOf(calc["Edit4"]), "0");
+    EXPECT_TRUE(program.Popups("#32770").empty());
+}
+
+TEST_F(Typing, ALetterShowsTheDigitsOnlyDialogOnce) {
+    Key(VK_END);
+    Type("a");
+    HWND dialog = program.WaitForPopup("#32770");
+    ASSERT_NE(dialog, nullptr) << "no dialog";
+    EXPECT_EQ(program.Popups("#32770").size(), 1u);
+    EXPECT_EQ(TextOf(dialog), Title);
+    EXPECT_FALSE(IsWindowEnabled(window)) << "the window takes input while the dialog is open";
+
+    HWND button = nullptr;
+    int texts = 0;
+    for (HWND item : Items(dialog)) {
+        const std::string cls = ClassOf(item);
+        const auto style = GetWindowLongPtrW(item, GWL_STYLE);
+        if (lstrcmpiA(cls.c_str(), "Button") == 0) {
+            EXPECT_EQ(button, nullptr) << "more than one button";
+            button = item;
+            EXPECT_EQ(TextOf(item), "OK");
+        } else if (lstrcmpiA(cls.c_str(), "Static") == 0) {
+            EXPECT_NE(style & SS_TYPEMASK, SS_ICON) << "the dialog shows an icon";
+            EXPECT_EQ(TextOf(item), "只能输入数字");
+            ++texts;
+        } else {
+            ADD_FAILURE() << "unexpected " << cls << " in the dialog";
+        }
+    }
+    EXPECT_EQ(texts, 1);
+    ASSERT_NE(button, nullptr);
+
+    RECT r{};
+    GetWindowRect(dialog, &r);
+    EXPECT_LE(std::abs(r.left + r.right - GetSystemMetrics(SM_CXSCREEN)), 1) << "not centred across";
+    EXPECT_LE(std::abs(r.top + r.bottom - GetSystemMetrics(SM_CYSCREEN)), 1) << "not centred down";
+    SaveScreenshot(dialog, "digits-only-" + std::to_string(TestDpi()));
+
+    Press(button);
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));
+    EXPECT_EQ(TextOf(calc["Edit1"]), "0");
+    EXPECT_EQ(TextOf(calc["Edit3"]), "0") << "recalculated";
+    EXPECT_TRUE(program.Popups("#32770").empty()) << "a second dialog";
+    // The field still takes digits.
+    Key(VK_END);
+    Type("5");
+    EXPECT_TRUE(Shows("Edit3", "100921329"));
+}
+
+TEST_F(Typing, CtrlVIsFilteredButTheMenusPasteAndShiftInsertAreNot) {
+    SetClipboardText(L"12");
+    Key(VK_END);
+    Chord(VK_CONTROL, 'V');
+    HWND dialog = program.WaitForPopup("#32770");
+    ASSERT_NE(dialog, nullptr) << "Ctrl+V passed the filter";
+    Key(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); }));
+    EXPECT_EQ(TextOf(calc["Edit1"]), "0");
+    EXPECT_EQ(TextOf(calc["Edit3"]), "0");
+
+    // The context menu's Paste inserts what no key could: a blank.
+    SetClipboardText(L" 7");
+    Key(VK_HOME);
+    Chord(VK_SHIFT, VK_END);
+    ClickAt(CentreOf(calc["Edit1"]), true);
+    ASSERT_NE(program.WaitForPopup("#32768"), nullptr) << "no context menu";
+    Type("p");
+    EXPECT_TRUE(Shows("Edit1", " 7"));
+    EXPECT_TRUE(WaitFor([&] { return TextOf(calc["Edit3"]) != "0"; })) << "no recalculation";
+    EXPECT_TRUE(program.Popups("#32770").empty()) << "the pasted text was filtered";
+
+    const std::string afterMenu = TextOf(calc["Edit3"]);
+    SetClipboardText(L"+30");
+    Key(VK_TAB);  // the target field, its text selected
+    Key(VK_HOME);
+    Chord(VK_SHIFT, VK_END);
+    Chord(VK_SHIFT, VK_INSERT);
+    EXPECT_TRUE(Shows("Edit2", "+30"));
+    EXPECT_TRUE(WaitFor([&] { return TextOf(calc["Edit3"]) != afterMenu; })) << "no recalculation";
+    EXPECT_TRUE(program.Popups("#32770").empty()) << "the pasted text was filtered";
+}
+
+TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
+    Key(VK_END);
+    Key(VK_BACK);
+    HWND box = program.WaitForPopup("#32770");
+    ASSERT_NE(box, nullptr) << "no error box";
+    EXPECT_EQ(TextOf(box), Title);
+    EXPECT_FALSE(IsWindowEnabled(window));
+    EXPECT_EQ(TextOf(calc["Edit1"]), "");
+
+    HWND ok = nullptr, icon = nullptr;
+    bool text = false;
+    for (HWND item : Items(box)) {
+        const std::string cls = ClassOf(item);
+        if (lstrcmpiA(cls.c_str(), "Button") == 0 && IsWindowVisible(item)) {
+            EXPECT_EQ(ok, nullptr) << "more than one button";
+            ok = item;
+        }
+        if (lstrcmpiA(cls.c_str(), "Static") == 0 && (GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            icon = item;
+        if (lstrcmpiA(cls.c_str(), "Static") == 0 && TextOf(item) == "'' is not a valid integer value.") text = true;
+    }
+    EXPECT_TRUE(text) << "no text \"'' is not a valid integer value.\"";
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(ok), IDOK);
+    ASSERT_NE(icon, nullptr) << "no icon";
+    SaveScreenshot(box, "error-box-" + std::to_string(TestDpi()));
+
+    // The icon on the screen is the system's stop icon, drawn on the box's own background.
+    const TPixels shown = ClientPixels(icon);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, shown.Width, shown.Height);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    const DWORD back = shown.At(0, 0);
+    HBRUSH brush = CreateSolidBrush(RGB(back >> 16, (back >> 8) & 0xFF, back & 0xFF));
+    RECT all{0, 0, shown.Width, shown.Height};
+    FillRect(mem, &all, brush);
+    DrawIconEx(mem, 0, 0, LoadIconW(nullptr, IDI_HAND), shown.Width, shown.Height, 0, nullptr, DI_NORMAL);
+    int differing = 0;
+    for (int y = 0; y < shown.Height; ++y)
+        for (int x = 0; x < shown.Width; ++x) {
+            const COLORREF c = GetPixel(mem, x, y);
+            if (Rgb(GetRValue(c), GetGValue(c), GetBValue(c)) != shown.At(x, y)) ++differing;
+        }
+    SelectObject(mem, old);
+    DeleteObject(brush);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(differing, 0) << "the icon is not the stop icon (" << shown.Width << "x" << shown.Height << ")";
+
+    Press(ok);
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));
+    EXPECT_TRUE(program.Popups("#32770").empty());
+    EXPECT_EQ(TextOf(calc["Edit3"]), "0") << "a result changed";
+    Type("5");
+    EXPECT_TRUE(Shows("Edit1", "5"));
+    EXPECT_TRUE(Shows("Edit3", "100921329"));
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The window as it opens: caption, frame, size and place, every control, the initial state, the
+// order of focus and of the controls, and how it closes.
+#include <gtest/gtest.h>
+
+#include "Calculator.h"
+
+namespace {
+
+struct Window : testing::Test {
+    TProgram program;
+    HWND window = program.Window();
+    TCalculator calc{window};
+};
+
+std::string Describe(const TSeenControl& c) {
+    return c.Class + " in " + c.Parent + " \"" + c.Text + "\" at " + std::to_string(c.Place.left) + "," +
+           std::to_string(c.Place.top) + " " + std::to_string(c.Place.right - c.Place.left) + "x" +
+           std::to_string(c.Place.bottom - c.Place.top);
+}
+
+TEST_F(Window, CaptionFrameSizeAndCentre) {
+    SaveScreenshot(window, "window-" + std::to_string(TestDpi()));
+    EXPECT_EQ(TextOf(window), Title);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    const auto ex = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "resizable";
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(ex & WS_EX_DLGMODALFRAME) << "no dialog frame";
+
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, Px(530));
+    EXPECT_EQ(client.bottom, Px(164));
+
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_LE(std::abs((r.left + r.right) - sw), 1) << "not centred across";
+    EXPECT_LE(std::abs((r.top + r.bottom) - sh), 1) << "not centred down";
+
+    // The frame offers no handle to resize by, and a double click on the caption does not maximise.
+    const POINT edges[] = {{r.right - 1, (r.top + r.bottom) / 2}, {(r.left + r.right) / 2, r.bottom - 1},
+                           {r.right - 1, r.bottom - 1}};
+    for (POINT p : edges) {
+        const auto hit = SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+        EXPECT_TRUE(hit < HTSIZEFIRST || hit > HTSIZELAST) << "resize handle at " << p.x << "," << p.y;
+    }
+    POINT caption{(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
+    ClickAt(caption);
+    ClickAt(caption);
+    Sleep(300);
+    RECT after{};
+    GetWindowRect(window, &after);
+    EXPECT_TRUE(EqualRect(&r, &after)) << "the window changed size";
+    EXPECT_FALSE(IsZoomed(window));
+}
+
+TEST_F(Window, EveryControlAtItsPlaceWithItsText) {
+    for (const TSeenControl& c : calc.Unexpected()) ADD_FAILURE() << "unexpected control: " << Describe(c);
+    for (const TExpectedControl& c : ExpectedControls) {
+        SCOPED_TRACE(c.Name);
+        HWND h = calc[c.Name];
+        ASSERT_NE(h, nullptr) << "no " << c.Class << " at its place in " << c.Parent;
+        EXPECT_EQ(TextOf(h), c.Text);
+        EXPECT_TRUE(IsWindowVisible(h));
+        EXPECT_TRUE(IsWindowEnabled(h));
+    }
+}
+
+TEST_F(Window, ListsOnlyChooseAndHoldTheirEntries) {
+    const struct {
+        const char* Name;
+        std::vector<std::string> Entries;
+    } lists[] = {{"ComboBox1", {"人物升级经验", "技能升级经验"}},
+                 {"ComboBox2", {"×1", "×2", "×3", "×4", "×5", "×6", "×7"}}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.Name);
+        HWND h = calc[list.Name];
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE) & 3, CBS_DROPDOWNLIST) << "can be typed into";
+        std::vector<std::string> entries;
+        const auto n = SendMessageW(h, CB_GETCOUNT, 0, 0);
+        for (int i = 0; i < n; ++i) {
+            std::wstring text(static_cast<std::size_t>(SendMessageW(h, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+            text.resize(static_cast<std::size_t>(SendMessageW(h, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
+            entries.push_back(Utf8(text));
+        }
+        EXPECT_EQ(entries, list.Entries);
+        EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), 0);
+    }
+}
+
+TEST_F(Window, InitialState) {
+    EXPECT_EQ(TextOf(calc["Edit1"]), "0");
+    EXPECT_EQ(TextOf(calc["Edit2"]), "110");
+    EXPECT_EQ(SendMessageW(calc["CheckBox1"], BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    for (const char* result : {"Edit3", "Edit4"}) {
+        SCOPED_TRACE(result);
+        HWND h = calc[result];
+        EXPECT_TRUE(GetWindowLongPtrW(h, GWL_STYLE) & ES_READONLY);
+        EXPECT_EQ(TextOf(h), "0");
+        // "0" in the window-text colour, nothing else.
+        const COLORREF text = GetSysColor(COLOR_WINDOWTEXT), paper = GetSysColor(COLOR_WINDOW);
+        const auto ink = InkColours(ClientPixels(h), Rgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
+        ASSERT_EQ(ink.size(), 1u);
+        EXPECT_EQ(ink.begin()->first, Rgb(GetRValue(text), GetGValue(text), GetBValue(text)));
+    }
+    for (const char* level : {"Edit1", "Edit2"}) EXPECT_FALSE(GetWindowLongPtrW(calc[level], GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(Window, TabAndShiftTabFollowTheTabOrder) {
+    const std::vector<std::string> order = {"Edit1", "Edit2", "ComboBox1", "CheckBox1", "Edit3", "Edit4", "ComboBox2"};
+    auto focused = [&] {
+        for (const TExpectedControl& c : ExpectedControls)
+            if (calc[c.Name] == program.Focus()) return c.Name;
+        return std::string("?");
+    };
+    ASSERT_TRUE(WaitFor([&] { return focused() == "Edit1"; })) << focused();
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        Key(VK_TAB);
+        const std::string& next = order[i % order.size()];
+        EXPECT_TRUE(WaitFor([&] { return focused() == next; }, 3000)) << "after Tab " << i << ": " << focused();
+    }
+    for (std::size_t i = order.size(); i-- > 0;) {
+        Chord(VK_SHIFT, VK_TAB);
+        EXPECT_TRUE(WaitFor([&] { return focused() == order[i]; }, 3000)) << "Shift+Tab: " << focused();
+    }
+}
+
+TEST_F(Window, EachLabelStandsJustBeforeTheFieldItNames) {
+    const struct {
+        const char* Parent;
+        std::vector<std::string> Children;
+    } orders[] = {{"Form1", {"GroupBox1", "GroupBox2", "GroupBox3", "Label3", "ComboBox2"}},
+                  {"GroupBox1", {"Label1", "Edit1", "Label2", "Edit2", "ComboBox1", "CheckBox1"}},
+                  {"GroupBox2", {"Edit3"}},
+                  {"GroupBox3", {"Edit4"}}};
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.Parent);
+        HWND parent = std::string(o.Parent) == "Form1" ? window : calc[o.Parent];
+        std::vector<HWND> expected;
+        for (const std::string& name : o.Children) expected.push_back(calc[name]);
+        EXPECT_EQ(ChildrenInZOrder(parent), expected);
+    }
+}
+
+TEST_F(Window, EscAndEnterLeaveItOpen) {
+    Key(VK_RETURN);  // in the initial-level field
+    Key(VK_TAB);
+    Key(VK_TAB);
+    Key(VK_TAB);  // the check box
+    Key(VK_ESCAPE);
+    Sleep(500);
+    EXPECT_TRUE(program.Running());
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_TRUE(program.Popups("#32770").empty()) << "a dialog opened";
+    EXPECT_EQ(TextOf(calc["Edit1"]), "0");
+}
+
+TEST_F(Window, AltF4EndsTheProgramWithCodeZero) {
+    Chord(VK_MENU, VK_F4);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+TEST_F(Window, CloseButtonEndsTheProgramWithCodeZero) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int y = r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    POINT close{-1, -1};
+    for (int x = r.right - 1; x > r.right - Px(80) && close.x < 0; --x)
+        if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) close = {x - Px(4), y};
+    ASSERT_GE(close.x, 0) << "no close button on the caption";
+    ClickAt(close);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+}  // namespace
