@@ -24,7 +24,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Our own server, not one still shutting down on the same number.
+kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$log/bus" 2>&1 &
 bus=$!
 # The program looks for the accessibility bus once, at start: it must be there first.
