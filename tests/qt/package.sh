@@ -26,13 +26,13 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-arphic-umi
     grep -qxF "$p" <<<"$names" || fail "Depends lacks $p: $depends"
 done
 
-dpkg-deb -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/orvanthe-calc.desktop" || fail "invalid desktop entry"
-grep -qx 'Name=Orvanthe经验计算器(110级版)' "$work/root/usr/share/applications/orvanthe-calc.desktop" || fail "desktop entry Name"
-file "$work/root/usr/share/icons/hicolor/128x128/apps/orvanthe-calc.png" | grep -q '128 x 128' || fail "128 icon size"
+dpkg-deb -x "$deb" "$work/tree"
+desktop-file-validate "$work/tree/usr/share/applications/orvanthe-calc.desktop" || fail "invalid desktop entry"
+grep -qx 'Name=Orvanthe经验计算器(110级版)' "$work/tree/usr/share/applications/orvanthe-calc.desktop" || fail "desktop entry Name"
+file "$work/tree/usr/share/icons/hicolor/128x128/apps/orvanthe-calc.png" | grep -q '128 x 128' || fail "128 icon size"
 
 # Started offscreen, the extracted program must still be running its event loop a moment later.
-QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/orvanthe-calc" >"$work/run.log" 2>&1 &
+QT_QPA_PLATFORM=offscreen "$work/tree/usr/bin/orvanthe-calc" >"$work/run.log" 2>&1 &
 app=$!
 sleep 2
 kill -0 "$app" 2>/dev/null || fail "the extracted program ended at once: $(cat "$work/run.log")"
