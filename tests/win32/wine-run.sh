@@ -2,18 +2,20 @@
 # Runs a Windows program under Wine in the build's private prefix, creating the prefix on first use.
 #   ORV_WINE_DPI  screen resolution of the prefix: 96 (default) or another value (its own prefix)
 #   ORV_DISPLAY   X display for windows (default: $DISPLAY, else :91)
+#   ORV_WINE_WM   set: a prefix whose windows the desktop's window manager frames, for a user's
+#                 display; otherwise Wine draws the frames, as on a display with no window manager
 # Every prefix maps the window font "宋体"/SimSun to the installed CJK font, draws text without
-# smoothing (so a text's pixels carry its exact colour) and lets Wine draw window frames itself,
-# so that captions show on a display without a window manager.
+# smoothing (so a text's pixels carry its exact colour) and, without ORV_WINE_WM, lets Wine draw
+# window frames itself, so that captions show on a display without a window manager.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 DPI=${ORV_WINE_DPI:-96}
-export WINEPREFIX=${ORV_WINE_ROOT:-$ROOT/build/windows}/wine-$DPI
+export WINEPREFIX=${ORV_WINE_ROOT:-$ROOT/build/windows}/wine-$DPI${ORV_WINE_WM:+-wm}
 export DISPLAY=${ORV_DISPLAY:-${DISPLAY:-:91}}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
-LOG=$(dirname "$WINEPREFIX")/wine-$DPI-setup.log
+LOG=$WINEPREFIX-setup.log
 
 # Wine takes each face's smoothing from fontconfig, over the prefix's setting: switch it off here.
 FONTS_CONF=$(dirname "$WINEPREFIX")/fonts.conf
@@ -54,10 +56,9 @@ REGEDIT4
 [HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
 "LogPixels"=dword:$(printf %08x "$DPI")
 
-[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
-"Decorated"="N"
-"Managed"="N"
 REG
+    [ -n "${ORV_WINE_WM:-}" ] || printf '%s\n' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' \
+        '"Decorated"="N"' '"Managed"="N"' >>"$reg"
     # regedit reads .reg files in the ANSI code page unless they are UTF-16.
     iconv -f UTF-8 -t UTF-16 "$reg" >"$reg.utf16"
     wine regedit /S "$(winepath -w "$reg.utf16")" >>"$LOG" 2>&1

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the Windows program with mingw-w64 and runs all of its tests under Wine on a virtual
+# display of its own: the portable tests built for Windows, the window tests that drive the real
+# OrvantheCalc.exe at 96 and at 144 DPI, and the resources read back from the .exe.
+# Installs what it needs. Logs go to build/windows-*.log; screenshots to artifacts/win32/.
+. "$(dirname "$0")/lib.sh"
+cd "$ROOT"
+need_build_tools
+need_packages g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth x11-utils fonts-arphic-uming \
+    python3-pefile imagemagick
+
+DISPLAY_NUMBER=91
+export ORV_DISPLAY=:$DISPLAY_NUMBER
+XVFB_PID=""
+cleanup() {
+    # Only what this script started: its display, and the Wine servers of its own prefixes.
+    for prefix in build/windows/wine-*/; do
+        [ -d "$prefix" ] && WINEPREFIX="$ROOT/$prefix" wineserver -k 2>/dev/null || true
+    done
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+mkdir -p build artifacts/win32
+Xvfb "$ORV_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >build/windows-xvfb.log 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 50); do
+    DISPLAY=$ORV_DISPLAY xdpyinfo >/dev/null 2>&1 && break
+    kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb could not start on $ORV_DISPLAY (see build/windows-xvfb.log)"; exit 1; }
+    sleep 0.2
+done
+
+echo "Building the Windows program (log: build/windows-build.log)"
+cmake --preset windows >build/windows-build.log 2>&1 || { tail -20 build/windows-build.log; exit 1; }
+cmake --build --preset windows -j 1 >>build/windows-build.log 2>&1 || { grep -E "error|FAILED" build/windows-build.log | head -20; exit 1; }
+
+echo "Testing under Wine on $ORV_DISPLAY (log: build/windows-test.log)"
+rm -f artifacts/win32/*.bmp
+status=0
+# Where the window tests save their screenshots, as Wine names the folder (drive Z: is /).
+artifacts="Z:$(pwd -P)/artifacts/win32"
+export ORV_ARTIFACTS=${artifacts//\//\\}
+ctest --preset windows -j 1 >build/windows-test.log 2>&1 || status=$?
+for bmp in artifacts/win32/*.bmp; do
+    [ -e "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
+done
+if [ "$status" -ne 0 ]; then
+    sed -n '/The following tests FAILED/,$p' build/windows-test.log
+    grep -E "Failure|Expected|Actual|Which is|FAILED  \]" build/windows-test.log | head -40
+fi
+grep -E "tests passed|tests failed" build/windows-test.log | tail -1
+echo "Screenshots: $(ls artifacts/win32/*.png 2>/dev/null | tr '\n' ' ')"
+exit "$status"
