@@ -33,7 +33,8 @@ HBRUSH TWin32EditPeer::Colors(HDC dc) {
 }
 
 LRESULT TWin32EditPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg != WM_CHAR) return Default(msg, wp, lp);
+    // An input method's characters may come as WM_IME_CHAR, which the control would insert itself.
+    if (msg != WM_CHAR && msg != WM_IME_CHAR) return Default(msg, wp, lp);
     const auto unit = static_cast<wchar_t>(wp);
     // A character beyond the BMP arrives as two WM_CHARs; the component sees the code point once.
     if (unit >= 0xD800 && unit <= 0xDBFF) {

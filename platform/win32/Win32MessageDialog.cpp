@@ -17,6 +17,22 @@ struct TDialogState {
     TWin32Font Font;
 };
 
+// Width of the caption's text in the system's caption font, so that the title shows whole.
+int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi) {
+    NONCLIENTMETRICSW ncm{};
+    ncm.cbSize = sizeof ncm;
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0, dpi)) return 0;
+    HFONT font = CreateFontIndirectW(&ncm.lfCaptionFont);
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, caption.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    DeleteObject(font);
+    return r.right + 2 * GetSystemMetricsForDpi(SM_CXSIZE, dpi);
+}
+
 void Layout(HWND dialog, TDialogState& state) {
     const UINT dpi = GetDpiForWindow(dialog);
     state.Font.Assign(DialogFont, dpi);
@@ -32,7 +48,8 @@ void Layout(HWND dialog, TDialogState& state) {
     ReleaseDC(text, dc);
 
     const int margin = Scale(Margin, dpi), bw = Scale(ButtonWidth, dpi), bh = Scale(ButtonHeight, dpi);
-    const int width = std::max({static_cast<int>(t.right) + 2 * margin, bw + 2 * margin, Scale(MinWidth, dpi)});
+    const int width = std::max({static_cast<int>(t.right) + 2 * margin, bw + 2 * margin, Scale(MinWidth, dpi),
+                                CaptionWidth(dialog, state.Caption, dpi) + margin});
     const int buttonTop = margin + t.bottom + margin;
     const int height = buttonTop + bh + margin;
     SetWindowPos(text, nullptr, margin, margin, t.right, t.bottom, SWP_NOZORDER);
