@@ -32,6 +32,21 @@ TEST_F(Typing, FiveAfterZeroRecalculates) {
     EXPECT_TRUE(program.Popups("#32770").empty());
 }
 
+TEST_F(Typing, KeysThatTypeNothingActNormally) {
+    Key(VK_TAB);  // the target level, "110"
+    Key(VK_HOME);
+    Key(VK_RIGHT);
+    Key(VK_LEFT);
+    Key(VK_DELETE);
+    EXPECT_TRUE(Shows("Edit2", "10"));
+    EXPECT_TRUE(Shows("Edit3", "3578"));
+    Key(VK_END);
+    Key(VK_BACK);
+    EXPECT_TRUE(Shows("Edit2", "1"));
+    EXPECT_TRUE(Shows("Edit3", "41"));
+    EXPECT_TRUE(program.Popups("#32770").empty()) << "a key was filtered";
+}
+
 TEST_F(Typing, ALetterShowsTheDigitsOnlyDialogOnce) {
     Key(VK_END);
     Type("a");
