@@ -69,6 +69,8 @@ TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
 }
 
 TWin32FormPeer::~TWin32FormPeer() {
+    // The components outlive their native controls; none is to keep a peer that is gone.
+    for (auto& peer : FPeers) peer->Control().SetPeer(nullptr);
     FPeers.clear();
     if (FHandle) DestroyWindow(FHandle);
 }
