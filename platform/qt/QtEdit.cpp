@@ -1,5 +1,7 @@
 #include "QtEdit.h"
 
+#include <limits>
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -77,6 +79,8 @@ void TQtLineEdit::Type(char32_t key) {
 }
 
 TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent) : FEdit(edit), FWidget(new TQtLineEdit(edit, parent)) {
+    // A QLineEdit cuts pasted and set text at 32767 characters; the field has no limit.
+    FWidget->setMaxLength(std::numeric_limits<int>::max());
     FWidget->setReadOnly(edit.ReadOnly());
     FWidget->setText(QString::fromStdString(edit.Text()));
     FWidget->setCursorPosition(0);
