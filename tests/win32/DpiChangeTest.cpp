@@ -61,14 +61,17 @@ TEST_F(DpiChange, EverythingScalesAndScalesBack) {
         const RECT edit = PlaceOf(HandleOf(Form1->Edit1)), list = PlaceOf(HandleOf(Form1->ComboBox2));
         EXPECT_TRUE(EqualRect(&edit, &s.Edit1)) << edit.left << "," << edit.top << " " << edit.right << "," << edit.bottom;
         EXPECT_TRUE(EqualRect(&list, &s.ComboBox2)) << list.left << "," << list.top << " " << list.right << "," << list.bottom;
-        // The fonts follow: the bold label's text is as tall as the DPI makes it.
-        HDC dc = GetDC(HandleOf(Form1->Label3));
-        auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(Form1->Label3), WM_GETFONT, 0, 0));
-        LOGFONTW lf{};
-        GetObjectW(font, sizeof lf, &lf);
-        ReleaseDC(HandleOf(Form1->Label3), dc);
-        EXPECT_EQ(lf.lfHeight, -MulDiv(16, static_cast<int>(s.Dpi), 96));
-        EXPECT_EQ(lf.lfWeight, FW_BOLD);
+        // The fonts follow: 16 pixels of character height at 96 DPI, Label3 alone in bold.
+        for (TControl* c : {static_cast<TControl*>(Form1->Label3), static_cast<TControl*>(Form1->Edit1),
+                            static_cast<TControl*>(Form1->GroupBox1)}) {
+            SCOPED_TRACE(c->Name());
+            auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(c), WM_GETFONT, 0, 0));
+            LOGFONTW lf{};
+            ASSERT_TRUE(GetObjectW(font, sizeof lf, &lf));
+            EXPECT_STREQ(lf.lfFaceName, L"宋体");
+            EXPECT_EQ(lf.lfHeight, -MulDiv(16, static_cast<int>(s.Dpi), 96));
+            EXPECT_EQ(lf.lfWeight, c == Form1->Label3 ? FW_BOLD : FW_NORMAL);
+        }
     }
 }
 
