@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "QtAccessibility.h"
+#include "QtCloseRequest.h"
 #include "QtDialogs.h"
 #include "QtWindow.h"
 
@@ -19,6 +20,7 @@ TQtBackend::TQtBackend() {
     // A test harness may have made the application already; there is only ever one.
     if (!QApplication::instance()) FOwnApplication = std::make_unique<QApplication>(ArgumentCount, Arguments);
     InstallAccessibility();
+    InstallCloseWhileModal();
 }
 
 TQtBackend::~TQtBackend() = default;
