@@ -93,6 +93,18 @@ TEST_F(Typing, ALetterShowsTheDigitsOnlyDialogOnce) {
     EXPECT_TRUE(Shows("Edit3", "100921329"));
 }
 
+TEST_F(Typing, EscInALevelFieldIsATypedCharacterAndClosesNothing) {
+    Key(VK_ESCAPE);
+    HWND dialog = program.WaitForPopup("#32770");
+    ASSERT_NE(dialog, nullptr) << "Esc did not reach the filter";
+    EXPECT_EQ(TextOf(dialog), Title);
+    Key(VK_ESCAPE);  // closes the dialog, as its close box would
+    EXPECT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(TextOf(calc["Edit1"]), "0");
+}
+
 TEST_F(Typing, CtrlVIsFilteredButTheMenusPasteAndShiftInsertAreNot) {
     SetClipboardText(L"12");
     Key(VK_END);
