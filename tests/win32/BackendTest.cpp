@@ -1,7 +1,10 @@
 // The window in this process on the real backend: told that it moved to a screen of another DPI
-// (Wine gives every screen one DPI, so the move itself cannot be made from outside), and changed
-// by the program.
+// (Wine gives every screen one DPI, so the move itself cannot be made from outside), changed by
+// the program, and given characters as the edit control receives them.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/win32/Win32Form.h"
@@ -9,7 +12,7 @@
 
 namespace {
 
-struct DpiChange : testing::Test {
+struct Backend : testing::Test {
     TApplication app{CreateBackend()};
     HWND window = nullptr;
 
@@ -44,7 +47,7 @@ struct DpiChange : testing::Test {
     static HWND HandleOf(TControl* c) { return static_cast<TWin32ControlPeer*>(c->Peer())->Handle(); }
 };
 
-TEST_F(DpiChange, EverythingScalesAndScalesBack) {
+TEST_F(Backend, DpiChangeScalesEverythingAndBack) {
     // Lengths scale rounded to the nearest pixel, halves away from zero: 57 becomes 86.
     const struct {
         UINT Dpi;
@@ -75,7 +78,7 @@ TEST_F(DpiChange, EverythingScalesAndScalesBack) {
     }
 }
 
-TEST_F(DpiChange, ProgramChangesRaiseNoUserEvents) {
+TEST_F(Backend, ProgramChangesRaiseNoUserEvents) {
     // Were the native list or box to report these as the user's, a handler would rewrite Edit3.
     Form1->Edit3->SetText("5");
     Form1->ComboBox2->SetItemIndex(3);
@@ -90,6 +93,26 @@ TEST_F(DpiChange, ProgramChangesRaiseNoUserEvents) {
     EXPECT_STREQ(text, L"50");
     // Edit2's own change ran the recalculation once: 0 to 50, bonus on.
     EXPECT_EQ(Form1->Edit3->Text(), "2162310");
+}
+
+TEST_F(Backend, TypedCharactersReachTheFilterWholeAndOnce) {
+    // A character beyond the BMP arrives as two WM_CHARs: the filter sees one code point, and the
+    // field reports one edit. A discarded character changes nothing.
+    std::vector<TChar> seen;
+    std::vector<std::string> edits;
+    Form1->Edit1->OnKeyPress = [&](TObject*, TChar& key) {
+        seen.push_back(key);
+        if (key == U'x') key = 0;
+    };
+    Form1->Edit1->OnChange = [&](TObject*) { edits.push_back(Form1->Edit1->Text()); };
+    const HWND edit = HandleOf(Form1->Edit1);
+    SendMessageW(edit, WM_KEYDOWN, VK_END, 0);
+    for (wchar_t unit : {L'\xD83D', L'\xDE00', L'x', L'7'}) SendMessageW(edit, WM_CHAR, unit, 1);
+    EXPECT_EQ(seen, (std::vector<TChar>{U'\U0001F600', U'x', U'7'}));
+    EXPECT_EQ(edits, (std::vector<std::string>{"0\U0001F600", "0\U0001F6007"}));
+    wchar_t text[16]{};
+    GetWindowTextW(edit, text, 16);
+    EXPECT_STREQ(text, L"0\xD83D\xDE00" L"7");
 }
 
 }  // namespace
