@@ -1,44 +1,11 @@
 #include "WindowModel.h"
 
+#include "support/Utf8.h"
+
 namespace model {
 namespace {
 
 const char* const Title = "Orvanthe经验计算器(110级版)";
-
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        char32_t cp = extra ? c & (0x3F >> extra) : c;
-        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out += cp;
-        i += 1 + extra;
-    }
-    return out;
-}
-
-std::string Encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 Colour Band(const BigAmount& v) {
     if (v.Compare(100000) < 0) return Colour::Blue;
@@ -62,7 +29,7 @@ const char* Name(Colour c) {
 }  // namespace
 
 std::string EditedText(const std::string& text, const Action& action, char32_t character) {
-    std::u32string t = Decode(text);
+    std::u32string t = utf8::Decode(text);
     const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(action.Position, 0)), t.size());
     switch (action.Kind) {
         case ActionKind::Type:
@@ -77,11 +44,11 @@ std::string EditedText(const std::string& text, const Action& action, char32_t c
             break;
         case ActionKind::Paste:
             if (action.Replace) return action.Text;
-            t.insert(at, Decode(action.Text));
+            t.insert(at, utf8::Decode(action.Text));
             break;
         default: break;
     }
-    return Encode(t);
+    return utf8::Encode(t);
 }
 
 void WindowModel::ShowExperience(const BigAmount& value) {

@@ -1,6 +1,7 @@
 #include "Recorder.h"
 
 #include "platform/Form.h"
+#include "support/Utf8.h"
 
 namespace {
 
@@ -24,24 +25,6 @@ public:
         for (TControl* c : Attached) c->SetPeer(nullptr);
     }
 };
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -69,7 +52,7 @@ void Type(TEdit& edit, const std::u32string& characters) {
             while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
             if (!text.empty()) text.pop_back();
         } else if (key >= 0x20) {
-            AppendUtf8(text, key);
+            utf8::Append(text, key);
         }  // a single-line field inserts no other control character
         edit.UserEdited(text);
     }
