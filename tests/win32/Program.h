@@ -40,6 +40,7 @@ public:
 
     HWND Window() const { return FWindow; }
     DWORD ProcessId() const { return FInfo.dwProcessId; }
+    HANDLE Process() const { return FInfo.hProcess; }
     bool Running() const;
     // Waits for the process to end; its exit code, or STILL_ACTIVE after the timeout.
     DWORD WaitForExit(DWORD timeoutMs = 8000);

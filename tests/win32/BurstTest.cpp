@@ -1,0 +1,113 @@
+// A long run of random real key presses, pastes, picks and clicks on the running program, each
+// compared with the window model: the texts, selections and check state after every step, the
+// dialogs as they appear, the colours on the screen at checkpoints; and the program's memory
+// across the run.
+//   ORV_BURST_SEED   seed of the actions (default: a fixed one); ORV_BURST_STEPS  their number
+//   ORV_BURST_REPLAY a replay line printed by a failed run: plays exactly those actions
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Player.h"
+#include "model/Actions.h"
+
+namespace {
+
+std::string Env(const char* name, const std::string& otherwise) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : otherwise;
+}
+
+struct TMemory {
+    SIZE_T WorkingSet = 0, Private = 0;
+};
+
+TMemory MemoryOf(HANDLE process) {
+    PROCESS_MEMORY_COUNTERS_EX c{};
+    c.cb = sizeof c;
+    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&c), sizeof c)) return {};
+    // Wine gives another process's counters without PrivateUsage; PagefileUsage is the same
+    // figure, the committed private bytes.
+    return {c.WorkingSetSize, c.PrivateUsage ? c.PrivateUsage : c.PagefileUsage};
+}
+
+struct Burst : testing::Test {
+    TProgram program;
+    TCalculator calc{program.Window()};
+    TPlayer player{program, calc};
+    model::WindowModel expected;
+    std::vector<model::Action> played;
+
+    // Plays the actions, stopping at the first difference from the model (a test failure that
+    // prints the replay line).
+    bool Run(const std::vector<model::Action>& actions, std::size_t checkEvery) {
+        for (const model::Action& a : actions) {
+            played.push_back(a);
+            const auto dialogs = expected.Apply(a);
+            const model::Visible want = expected.Shown();
+            const auto seen = player.Play(a, dialogs, want);
+            const bool check = played.size() % checkEvery == 0;
+            const model::Visible shown = check ? player.ShownWithColours(want) : player.Shown(want);
+            if (seen != dialogs || shown != want) {
+                ADD_FAILURE() << "step " << played.size() << ": " << model::Format({a}) << "\n  window: "
+                              << model::Describe(shown) << ", " << seen.size() << " dialog(s)\n  model:  "
+                              << model::Describe(want) << ", " << dialogs.size() << " dialog(s)"
+                              << "\n  replay: ORV_BURST_REPLAY='" << model::Format(played) << "'";
+                return false;
+            }
+            if (program.Popups("#32770").size() || !program.Running()) {
+                ADD_FAILURE() << "step " << played.size() << ": a dialog stayed open or the program ended";
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+std::vector<model::Action> Draw(model::ActionSource& source, std::size_t n) {
+    std::vector<model::Action> actions;
+    for (std::size_t i = 0; i < n; ++i) actions.push_back(source.Next());
+    return actions;
+}
+
+TEST_F(Burst, RandomRealInputMatchesTheModelAndKeepsMemory) {
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; }));
+    const std::string replay = Env("ORV_BURST_REPLAY", "");
+    if (!replay.empty()) {
+        EXPECT_TRUE(Run(model::Parse(replay), 1));
+        return;
+    }
+    const auto seed = std::stoull(Env("ORV_BURST_SEED", "20261216"));
+    const auto steps = std::stoull(Env("ORV_BURST_STEPS", "2000"));
+    std::printf("burst seed %llu, %llu steps (ORV_BURST_SEED, ORV_BURST_STEPS)\n", seed, steps);
+    model::ActionSource source(seed);
+
+    // The first actions warm the program up: its heaps, fonts, the dialogs' classes, the lists.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Run(Draw(source, 150), 50));
+    const TMemory before = MemoryOf(program.Process());
+    ASSERT_TRUE(Run(Draw(source, steps), 250));
+    const TMemory after = MemoryOf(program.Process());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%zu steps matched the model in %.1f s\n", played.size(), seconds);
+    SaveScreenshot(program.Window(), "burst-end-" + std::to_string(TestDpi()));
+
+    ASSERT_GT(before.WorkingSet, 0u) << "no memory figures for the program's process";
+    const auto kib = [](SIZE_T bytes) { return static_cast<unsigned long long>(bytes / 1024); };
+    std::printf("working set %llu KiB -> %llu KiB (x%.4f); private %llu KiB -> %llu KiB (x%.4f)\n",
+                kib(before.WorkingSet), kib(after.WorkingSet), double(after.WorkingSet) / double(before.WorkingSet),
+                kib(before.Private), kib(after.Private), double(after.Private) / double(before.Private));
+    // 3 % of growth, plus 512 KiB for the allocator keeping a freed block or a page of a long
+    // pasted text: a leak of even a few dozen bytes a step would pass both over 2,000 steps.
+    const auto bound = [](SIZE_T b) { return b + b * 3 / 100 + 512 * 1024; };
+    EXPECT_LE(after.WorkingSet, bound(before.WorkingSet));
+    EXPECT_LE(after.Private, bound(before.Private));
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "Player.h"
+
+namespace {
+
+INPUT KeyInput(WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    if (vk == VK_INSERT || vk == VK_END || vk == VK_HOME || vk == VK_DELETE || vk == VK_LEFT || vk == VK_RIGHT)
+        in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    return in;
+}
+
+struct TInputs {
+    std::vector<INPUT> List;
+    void Key(WORD vk) {
+        List.push_back(KeyInput(vk, false));
+        List.push_back(KeyInput(vk, true));
+    }
+    void Chord(WORD modifier, WORD vk) {
+        List.push_back(KeyInput(modifier, false));
+        Key(vk);
+        List.push_back(KeyInput(modifier, true));
+    }
+    // A character no key of the layout gives, as an input method or a character map sends it.
+    void Unicode(wchar_t unit) {
+        for (bool up : {false, true}) {
+            INPUT in{};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wScan = unit;
+            in.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            List.push_back(in);
+        }
+    }
+    void Click(POINT p) {
+        const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+        INPUT in[3]{};
+        for (INPUT& i : in) i.type = INPUT_MOUSE;
+        in[0].mi.dx = MulDiv(p.x, 65535, w - 1);
+        in[0].mi.dy = MulDiv(p.y, 65535, h - 1);
+        in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        List.insert(List.end(), in, in + 3);
+    }
+    void Send() {
+        if (!List.empty()) SendInput(static_cast<UINT>(List.size()), List.data(), sizeof(INPUT));
+        List.clear();
+    }
+};
+
+std::wstring Wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
+
+}  // namespace
+
+void TPlayer::Focus(HWND control) {
+    if (FProgram.Focus() == control) return;
+    TInputs in;
+    in.Click(CentreOf(control));
+    in.Send();
+    WaitFor([&] { return FProgram.Focus() == control; }, 3000);
+}
+
+void TPlayer::Caret(HWND edit, int position) {
+    TInputs in;
+    // Positions are in characters; the level fields hold none beyond the BMP, so a key moves by one.
+    const int length = static_cast<int>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
+    if (position >= length) {
+        in.Key(VK_END);
+    } else {
+        in.Key(VK_HOME);
+        for (int i = 0; i < position; ++i) in.Key(VK_RIGHT);
+    }
+    in.Send();
+}
+
+void TPlayer::Pick(const char* list, int index) {
+    const HWND box = FCalc[list];
+    const auto dropped = [&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    // Under Wine a click now and then reaches the open list before the list has taken the mouse,
+    // and nothing happens: the list stays open with no selection made. Clicking the item again is
+    // then what a user would do, and cannot raise a second selection.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        TInputs in;
+        if (!dropped()) {
+            in.Click(CentreOf(box));
+            in.Send();
+            if (!WaitFor(dropped, 2000)) continue;
+        }
+        HWND shown = FProgram.WaitForPopup("ComboLBox", 2000);
+        if (!shown) continue;
+        RECT r{}, last{};
+        WaitFor([&] {
+            last = r;
+            GetClientRect(shown, &r);
+            MapWindowPoints(shown, nullptr, reinterpret_cast<POINT*>(&r), 2);
+            return EqualRect(&r, &last) && r.bottom > r.top;
+        }, 1000);
+        const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
+        in.Click({(r.left + r.right) / 2, r.top + item * index + item / 2});
+        in.Send();
+        if (WaitFor([&] { return !dropped(); }, 1500)) return;
+    }
+}
+
+model::Dialog TPlayer::Answer(HWND dialog) {
+    model::Dialog seen{false, TextOf(dialog), ""};
+    for (HWND item : ChildrenInZOrder(dialog)) {
+        if (lstrcmpiA(ClassOf(item).c_str(), "Static") != 0) continue;
+        if ((GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            seen.Error = true;
+        else if (!TextOf(item).empty())
+            seen.Text = TextOf(item);
+    }
+    Activate(dialog);
+    TInputs in;
+    in.Key(VK_RETURN);
+    in.Send();
+    WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000);
+    return seen;
+}
+
+std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vector<model::Dialog>& expected,
+                                         const model::Visible& after) {
+    using model::ActionKind;
+    TInputs in;
+    HWND field = FCalc[a.Field == 0 ? "Edit1" : "Edit2"];
+    switch (a.Kind) {
+        case ActionKind::Type:
+            Focus(field);
+            Caret(field, a.Position);
+            if (a.Character >= U'0' && a.Character <= U'9')
+                in.Key(static_cast<WORD>(a.Character));
+            else if (a.Character == 8)
+                in.Key(VK_BACK);
+            else if (a.Character == 13)
+                in.Key(VK_RETURN);
+            else if (a.Character >= 0x10000) {
+                const char32_t c = a.Character - 0x10000;
+                in.Unicode(static_cast<wchar_t>(0xD800 + (c >> 10)));
+                in.Unicode(static_cast<wchar_t>(0xDC00 + (c & 0x3FF)));
+            } else
+                in.Unicode(static_cast<wchar_t>(a.Character));
+            break;
+        case ActionKind::Delete:
+            Focus(field);
+            Caret(field, a.Position);
+            in.Key(VK_DELETE);
+            break;
+        case ActionKind::Paste:
+            SetClipboardText(Wide(a.Text));
+            Focus(field);
+            if (a.Replace) {
+                in.Key(VK_HOME);
+                in.Chord(VK_SHIFT, VK_END);
+            } else {
+                Caret(field, a.Position);
+            }
+            in.Chord(VK_SHIFT, VK_INSERT);
+            break;
+        case ActionKind::Mode: Pick("ComboBox1", a.Index); break;
+        case ActionKind::Factor: Pick("ComboBox2", a.Index); break;
+        case ActionKind::Bonus: in.Click(CentreOf(FCalc["CheckBox1"])); break;
+    }
+    in.Send();
+
+    std::vector<model::Dialog> seen;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        HWND dialog = FProgram.WaitForPopup("#32770", 5000);
+        if (!dialog) break;
+        seen.push_back(Answer(dialog));
+    }
+    WaitFor([&] { return Shown(after) == after; }, expected.empty() ? 3000 : 1000);
+    // A dialog the model did not expect, answered so that the run can report it and go on.
+    for (HWND dialog : FProgram.Popups("#32770")) seen.push_back(Answer(dialog));
+    return seen;
+}
+
+model::Visible TPlayer::Shown(const model::Visible& colours) const {
+    model::Visible v = colours;
+    v.Initial = TextOf(FCalc["Edit1"]);
+    v.Target = TextOf(FCalc["Edit2"]);
+    v.Mode = Selected(FCalc["ComboBox1"]);
+    v.Bonus = SendMessageW(FCalc["CheckBox1"], BM_GETCHECK, 0, 0) == BST_CHECKED;
+    v.Experience = TextOf(FCalc["Edit3"]);
+    v.Reputation = TextOf(FCalc["Edit4"]);
+    v.Factor = Selected(FCalc["ComboBox2"]);
+    return v;
+}
+
+model::Colour TPlayer::InkOf(HWND field) const {
+    const COLORREF paper = GetSysColor(COLOR_WINDOW), text = GetSysColor(COLOR_WINDOWTEXT);
+    const auto ink = InkColours(ClientPixels(field), Rgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
+    if (ink.size() != 1) return model::Colour::Other;
+    const DWORD c = ink.begin()->first;
+    if (c == Rgb(GetRValue(text), GetGValue(text), GetBValue(text))) return model::Colour::Default;
+    if (c == Rgb(0, 0, 255)) return model::Colour::Blue;
+    if (c == Rgb(0, 128, 0)) return model::Colour::Green;
+    if (c == Rgb(255, 0, 0)) return model::Colour::Red;
+    return model::Colour::Other;
+}
+
+model::Visible TPlayer::ShownWithColours(const model::Visible& expected) const {
+    model::Visible v;
+    // A field repaints a moment after its colour changed.
+    WaitFor([&] {
+        v = Shown(expected);
+        v.ExperienceColour = InkOf(FCalc["Edit3"]);
+        v.ReputationColour = InkOf(FCalc["Edit4"]);
+        return v == expected;
+    }, 2000);
+    return v;
+}

@@ -1,0 +1,35 @@
+// Plays the window model's actions on the running program as a user makes them: real key
+// presses, clicks and pastes through the clipboard, batched into one input call per action, and
+// reads back what the window shows in the model's terms. It decides nothing about what the
+// program should do; the test compares what it reads with the model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Calculator.h"
+#include "model/WindowModel.h"
+
+class TPlayer {
+public:
+    TPlayer(TProgram& program, const TCalculator& calc) : FProgram(program), FCalc(calc) {}
+
+    // Performs the action, waits until the window shows `after` (or a timeout), and answers every
+    // dialog it brings with Enter as it appears: the dialogs seen, in order.
+    std::vector<model::Dialog> Play(const model::Action& a, const std::vector<model::Dialog>& expected,
+                                    const model::Visible& after);
+    // The texts, selections and check state, with the colours taken from `colours`: reading them
+    // from the screen's pixels waits for a repaint, so that is done only when asked.
+    model::Visible Shown(const model::Visible& colours) const;
+    model::Visible ShownWithColours(const model::Visible& expected) const;
+
+private:
+    void Focus(HWND control);
+    void Caret(HWND edit, int position);
+    void Pick(const char* list, int index);
+    model::Dialog Answer(HWND dialog);
+    model::Colour InkOf(HWND field) const;
+
+    TProgram& FProgram;
+    const TCalculator& FCalc;
+};
