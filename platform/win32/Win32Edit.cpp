@@ -6,6 +6,9 @@ void TWin32EditPeer::Create(HWND parent, int id, UINT dpi) {
     const DWORD style = ES_AUTOHSCROLL | WS_TABSTOP | (FEdit.ReadOnly() ? ES_READONLY : 0);
     FMuted = true;
     CreateHandle(parent, id, dpi, L"EDIT", style, WS_EX_CLIENTEDGE, Widen(FEdit.Text()).c_str());
+    // The control would cut a typed or pasted text at 30,000 characters; the component keeps any
+    // length, and a long text must reach the conversion (and its error) whole.
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
     FMuted = false;
 }
 
