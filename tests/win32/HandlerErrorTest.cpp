@@ -1,0 +1,156 @@
+// Handlers that throw, on the real backend in this process: the messages that reach them come
+// through the window's own message loop, the error box shows what was thrown, and the loop goes
+// on with the messages after it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/SysUtils.h"
+#include "platform/win32/Win32Form.h"
+#include "platform/win32/Win32MessageLoop.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+std::string Narrow(const std::wstring& w) {
+    if (w.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+std::string TextOf(HWND h) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+// Answers, from a thread of its own, the one box the test thread is to show: records its caption
+// and message, presses its OK button, then ends the test thread's message loop (also when no box
+// came within five seconds).
+class TBoxAnswerer {
+public:
+    explicit TBoxAnswerer(DWORD thread) : FThread(thread), FWorker([this] { Watch(); }) {}
+    ~TBoxAnswerer() { FWorker.join(); }
+    // After the loop ended: what the box showed, "caption | message", or empty.
+    const std::string& Seen() const { return FSeen; }
+
+private:
+    static BOOL CALLBACK Found(HWND h, LPARAM found) {
+        wchar_t cls[32]{};
+        GetClassNameW(h, cls, 32);
+        if (IsWindowVisible(h) && lstrcmpW(cls, L"#32770") == 0) *reinterpret_cast<HWND*>(found) = h;
+        return TRUE;
+    }
+    void Watch() {
+        HWND box = nullptr;
+        for (int waited = 0; !box && waited < 5000; waited += 20) {
+            EnumThreadWindows(FThread, Found, reinterpret_cast<LPARAM>(&box));
+            if (!box) Sleep(20);
+        }
+        if (box) {
+            std::string message;
+            for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+                wchar_t cls[32]{};
+                GetClassNameW(c, cls, 32);
+                if (lstrcmpiW(cls, L"Static") == 0 && GetWindowTextLengthW(c) > 0) message = TextOf(c);
+            }
+            FSeen = TextOf(box) + " | " + message;
+            // Returns once the box has ended its own loop.
+            SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        }
+        PostThreadMessageW(FThread, WM_QUIT, 0, 0);
+    }
+    DWORD FThread;
+    std::string FSeen;
+    std::thread FWorker;
+};
+
+struct HandlerErrors : testing::Test {
+    TApplication app{CreateBackend()};
+    HWND window = nullptr;
+
+    void SetUp() override {
+        app.Initialize();
+        app.SetTitle(ApplicationTitle);
+        app.CreateForm(Form1);
+        auto* peer = dynamic_cast<TWin32FormPeer*>(Form1->Peer());
+        ASSERT_NE(peer, nullptr);
+        window = peer->Handle();
+    }
+    static HWND HandleOf(TControl* c) { return static_cast<TWin32ControlPeer*>(c->Peer())->Handle(); }
+    // Posts the message and runs the window's message loop over it: to the end of the box it is
+    // to bring, or else to the end of what was posted. What the box showed, or empty.
+    std::string Deliver(HWND to, UINT msg, WPARAM wp, bool box) {
+        PostMessageW(to, msg, wp, 1);
+        if (!box) {
+            PostQuitMessage(0);
+            RunMessageLoop(window);
+            return {};
+        }
+        TBoxAnswerer answerer(GetCurrentThreadId());
+        RunMessageLoop(window);
+        return answerer.Seen();
+    }
+};
+
+// A handler that throws the first time it runs and does its usual work after.
+template <class... Args>
+std::function<void(Args...)> ThrowingOnce(std::function<void(Args...)> usual, std::function<void()> raise) {
+    auto thrown = std::make_shared<bool>(false);
+    return [=](Args... args) {
+        if (!*thrown) {
+            *thrown = true;
+            raise();
+        }
+        if (usual) usual(args...);
+    };
+}
+
+TEST_F(HandlerErrors, ShowTheErrorBoxAndTheLoopGoesOn) {
+    const auto runtime = [] { throw std::runtime_error("the handler failed"); };
+    const auto convert = [] { throw EConvertError("'q' is not a valid integer value"); };
+    Form1->Edit1->OnKeyPress = ThrowingOnce<TObject*, TChar&>(Form1->Edit1->OnKeyPress, runtime);
+    Form1->Edit2->OnChange = ThrowingOnce<TObject*>(Form1->Edit2->OnChange, convert);
+    Form1->ComboBox1->OnChange = ThrowingOnce<TObject*>(Form1->ComboBox1->OnChange, runtime);
+    const HWND edit1 = HandleOf(Form1->Edit1), edit2 = HandleOf(Form1->Edit2), mode = HandleOf(Form1->ComboBox1);
+    SendMessageW(edit1, EM_SETSEL, 1, 1);
+    SendMessageW(edit2, EM_SETSEL, 0, -1);
+
+    const std::string title = ApplicationTitle;
+    const struct {
+        int Line;
+        HWND To;
+        UINT Message;
+        WPARAM Param;
+        std::string Box;  // empty: none
+        std::string Initial, Target, Experience;
+        int Mode;
+    } steps[] = {
+        // The key-press handler throws: the character is not typed.
+        {__LINE__, edit1, WM_CHAR, L'5', title + " | the handler failed.", "0", "110", "0", 0},
+        {__LINE__, edit1, WM_CHAR, L'5', "", "05", "110", "100921329", 0},
+        // The change handler throws a conversion error: the text stays, nothing is worked out.
+        {__LINE__, edit2, WM_CHAR, L'9', title + " | 'q' is not a valid integer value.", "05", "9", "100921329", 0},
+        // A selection with the keyboard whose handler throws, then one back that works out 5 to 9.
+        {__LINE__, mode, WM_KEYDOWN, VK_DOWN, title + " | the handler failed.", "05", "9", "100921329", 1},
+        {__LINE__, mode, WM_KEYDOWN, VK_UP, "", "05", "9", "1877", 0},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.Line);
+        EXPECT_EQ(Deliver(s.To, s.Message, s.Param, !s.Box.empty()), s.Box);
+        EXPECT_EQ(Form1->Edit1->Text(), s.Initial);
+        EXPECT_EQ(Form1->Edit2->Text(), s.Target);
+        EXPECT_EQ(Form1->Edit3->Text(), s.Experience);
+        EXPECT_EQ(Form1->ComboBox1->ItemIndex(), s.Mode);
+        EXPECT_TRUE(IsWindow(window));
+        EXPECT_TRUE(IsWindowEnabled(window)) << "left disabled after the box";
+    }
+}
+
+}  // namespace
