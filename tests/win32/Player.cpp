@@ -59,16 +59,37 @@ std::wstring Wide(const std::string& utf8) {
     return out;
 }
 
+// WaitFor, polling often: most steps take a few milliseconds, and a burst has thousands.
+template <class Cond>
+bool Soon(Cond cond, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!cond()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(2);
+    }
+    return true;
+}
+
 int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
 
 }  // namespace
+
+HWND TPlayer::Popup(const char* className, DWORD timeoutMs) const {
+    HWND found = nullptr;
+    Soon([&] {
+        const auto p = FProgram.Popups(className);
+        found = p.empty() ? nullptr : p.front();
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
 
 void TPlayer::Focus(HWND control) {
     if (FProgram.Focus() == control) return;
     TInputs in;
     in.Click(CentreOf(control));
     in.Send();
-    WaitFor([&] { return FProgram.Focus() == control; }, 3000);
+    Soon([&] { return FProgram.Focus() == control; }, 3000);
 }
 
 void TPlayer::Caret(HWND edit, int position) {
@@ -95,21 +116,28 @@ void TPlayer::Pick(const char* list, int index) {
         if (!dropped()) {
             in.Click(CentreOf(box));
             in.Send();
-            if (!WaitFor(dropped, 2000)) continue;
+            if (!Soon(dropped, 2000)) continue;
         }
-        HWND shown = FProgram.WaitForPopup("ComboLBox", 2000);
+        HWND shown = Popup("ComboLBox", 2000);
         if (!shown) continue;
+        // The list is placed and scrolled a moment after it shows: wait until it keeps still.
         RECT r{}, last{};
-        WaitFor([&] {
+        LRESULT top = -1, lastTop = -2;
+        int still = 0;
+        Soon([&] {
             last = r;
+            lastTop = top;
             GetClientRect(shown, &r);
             MapWindowPoints(shown, nullptr, reinterpret_cast<POINT*>(&r), 2);
-            return EqualRect(&r, &last) && r.bottom > r.top;
+            top = SendMessageW(shown, LB_GETTOPINDEX, 0, 0);
+            still = EqualRect(&r, &last) && top == lastTop && r.bottom > r.top ? still + 1 : 0;
+            if (still < 3) Sleep(8);
+            return still >= 3;
         }, 1000);
         const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
-        in.Click({(r.left + r.right) / 2, r.top + item * index + item / 2});
+        in.Click({(r.left + r.right) / 2, r.top + item * (index - static_cast<int>(top)) + item / 2});
         in.Send();
-        if (WaitFor([&] { return !dropped(); }, 1500)) return;
+        if (Soon([&] { return !dropped(); }, 1500)) return;
     }
 }
 
@@ -126,7 +154,7 @@ model::Dialog TPlayer::Answer(HWND dialog) {
     TInputs in;
     in.Key(VK_RETURN);
     in.Send();
-    WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000);
+    Soon([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000);
     return seen;
 }
 
@@ -176,11 +204,11 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
 
     std::vector<model::Dialog> seen;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        HWND dialog = FProgram.WaitForPopup("#32770", 5000);
+        HWND dialog = Popup("#32770", 5000);
         if (!dialog) break;
         seen.push_back(Answer(dialog));
     }
-    WaitFor([&] { return Shown(after) == after; }, expected.empty() ? 3000 : 1000);
+    Soon([&] { return Shown(after) == after; }, expected.empty() ? 3000 : 1000);
     // A dialog the model did not expect, answered so that the run can report it and go on.
     for (HWND dialog : FProgram.Popups("#32770")) seen.push_back(Answer(dialog));
     return seen;
@@ -213,7 +241,7 @@ model::Colour TPlayer::InkOf(HWND field) const {
 model::Visible TPlayer::ShownWithColours(const model::Visible& expected) const {
     model::Visible v;
     // A field repaints a moment after its colour changed.
-    WaitFor([&] {
+    Soon([&] {
         v = Shown(expected);
         v.ExperienceColour = InkOf(FCalc["Edit3"]);
         v.ReputationColour = InkOf(FCalc["Edit4"]);

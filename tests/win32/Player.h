@@ -24,6 +24,7 @@ public:
     model::Visible ShownWithColours(const model::Visible& expected) const;
 
 private:
+    HWND Popup(const char* className, DWORD timeoutMs) const;
     void Focus(HWND control);
     void Caret(HWND edit, int position);
     void Pick(const char* list, int index);
