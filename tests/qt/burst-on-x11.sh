@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# A burst of random player actions as real X input to the built program on a virtual display:
+# mouse clicks into the fields, caret keys, typed keys, list picks and check box clicks, every
+# box answered with Return when it opens. Every box the model predicts must open, none may be
+# left open, and at the end the four fields read over AT-SPI must show what the model predicts
+# (the plan ends with valid levels typed and a multiplier picked, so the results then reflect the
+# mode, bonus and multiplier the burst left).
+# Usage: burst-on-x11.sh PROGRAM PLAN ARTIFACT_DIR
+# ORV_BURST_SEED and ORV_BURST_STEPS choose another run; the test runs 500 steps (about two and
+# a half minutes); ORV_BURST_STEPS=2000 takes about ten.
+set -euo pipefail
+program=$1
+plan=$2
+artifacts=$3
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ORV_IN_SESSION:-}" ]; then
+    exec env ORV_IN_SESSION=1 dbus-run-session -- bash "$0" "$@"
+fi
+seed=${ORV_BURST_SEED:-20261216}
+steps=${ORV_BURST_STEPS:-500}
+export DISPLAY=:93
+mkdir -p "$artifacts"
+log=$(mktemp -d)
+xvfb= bus= app=
+cleanup() {
+    for pid in $app $bus $xvfb; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$log"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; echo "replay: ORV_BURST_SEED=$seed ORV_BURST_STEPS=$steps" >&2; exit 1; }
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$log/bus" 2>&1 &
+bus=$!
+a11y_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | grep -q 'unix:'
+}
+for _ in $(seq 100); do a11y_bus && break; sleep 0.1; done
+a11y_bus || fail "the accessibility bus did not start: $(cat "$log/bus")"
+unset QT_QPA_PLATFORM
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log/out" 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Orvanthe' | head -1) || fail "no window appeared"
+windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
+shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+xdotool windowfocus --sync "$window"
+"$plan" "$seed" "$steps" >"$log/plan"
+echo "seed $seed, $steps steps ($(grep -c '^L' "$log/plan") list picks, $(awk '$1 == "S" {n += $3} END {print n}' "$log/plan") boxes predicted)"
+
+step=0 boxes=0 answered=0
+# Answers the boxes the step just finished must open, one after the other.
+answer() {
+    for _ in $(seq "$boxes"); do
+        for _ in $(seq 250); do [ "$(windows)" -ge 2 ] && break; sleep 0.02; done
+        [ "$(windows)" -eq 2 ] || fail "step $step: a predicted box did not open"
+        xdotool key Return
+        for _ in $(seq 250); do [ "$(windows)" -eq 1 ] && break; sleep 0.02; done
+        [ "$(windows)" -eq 1 ] || fail "step $step: the box did not close"
+        # With no window manager nobody gives the focus back; one would.
+        xdotool windowfocus --sync "$window"
+        answered=$((answered + 1))
+    done
+    boxes=0
+}
+start=$(date +%s.%N)
+while read -r kind rest; do
+    case $kind in
+        S) answer
+           read -r step boxes <<<"$rest"
+           (( step % 250 )) || echo "step $step, $answered boxes answered" ;;
+        X) xdotool ${rest//WINDOW/$window} ;;
+        # The open list is one more window of the program's.
+        L) for _ in $(seq 250); do [ "$(shown)" -ge 2 ] && break; sleep 0.01; done ;;
+        V) answer; echo "$rest" >>"$log/expected" ;;
+    esac
+done <"$log/plan"
+sleep 0.5
+elapsed=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
+import -window root "$artifacts/burst-x11.png"
+[ "$(windows)" -eq 1 ] || fail "a box is open after the burst"
+/usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc >"$log/tree" 2>"$log/tree.err" || fail "no accessibility tree: $(cat "$log/tree.err")"
+field() { awk -F'|' -v n="$1" '$1 == "text" && $2 == n {print ($4 == "" ? "-" : $4)}' "$log/tree"; }
+for pair in "Edit1 初始等级" "Edit2 目标等级" "Edit3 经验消耗" "Edit4 信誉消耗"; do
+    read -r component name <<<"$pair"
+    want=$(awk -v c="$component" '$1 == c {print $2}' "$log/expected")
+    got=$(field "$name")
+    [ "$got" = "$want" ] || fail "$component ($name) shows '$got', the model predicts '$want'"
+done
+echo "$step steps of real X input in $elapsed s, $answered boxes opened as predicted and answered; fields at the end as predicted:"
+grep '^text' "$log/tree"
