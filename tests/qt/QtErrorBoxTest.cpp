@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "QtPlayer.h"
 #include "core/Sum.h"
@@ -49,6 +51,17 @@ private slots:
         QTest::mouseClick(edit1, Qt::LeftButton);
         QTest::keyClick(edit1, Qt::Key_Home);
         QTest::keyClick(edit1, Qt::Key_End, Qt::ShiftModifier);
+        // A picture of the box for the artifacts, taken before the closer answers it.
+        QTimer picture;
+        picture.setInterval(1);
+        connect(&picture, &QTimer::timeout, this, [&picture] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible()) return;
+            picture.stop();
+            const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
+            if (!dir.isEmpty() && QDir().mkpath(dir)) box->grab().save(dir + QStringLiteral("/long-paste-box.png"));
+        });
+        picture.start();
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(edit1, Qt::Key_Insert, Qt::ShiftModifier);
