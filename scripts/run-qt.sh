@@ -4,7 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages qt6-base-dev fonts-arphic-uming
+need_packages qt6-base-dev libxcb1-dev fonts-arphic-uming
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j 1 --target orvanthe-calc
 program=build/linux/app/qt/orvanthe-calc
