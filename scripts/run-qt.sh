@@ -14,25 +14,14 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 need_packages xvfb x11-utils imagemagick
-display=${ORV_DISPLAY:-:92}
+export DISPLAY=${ORV_DISPLAY:-:92}
 shot=artifacts/qt/run-screenshot.png
 mkdir -p artifacts/qt
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-cleanup() {
-    for pid in $app $xvfb; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display" >&2; exit 1; }
+. scripts/x11-session.sh
+start_display
 "$program" &
 app=$!
 sleep 2
 kill -0 "$app" 2>/dev/null || { echo "the program ended at once" >&2; exit 1; }
 import -window root "$shot"
-echo "No display: the calculator ran on the virtual display $display; screenshot: $ROOT/$shot"
+echo "No display: the calculator ran on the virtual display $DISPLAY; screenshot: $ROOT/$shot"

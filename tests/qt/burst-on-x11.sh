@@ -20,34 +20,13 @@ seed=${ORV_BURST_SEED:-20261216}
 steps=${ORV_BURST_STEPS:-500}
 export DISPLAY=:93
 mkdir -p "$artifacts"
-log=$(mktemp -d)
-xvfb= bus= app=
-cleanup() {
-    for pid in $app $bus $xvfb; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$log"
-}
-trap cleanup EXIT
+. "$here/../../scripts/x11-session.sh"
 fail() { echo "FAIL: $*" >&2; echo "replay: ORV_BURST_SEED=$seed ORV_BURST_STEPS=$steps" >&2; exit 1; }
-
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$log/bus" 2>&1 &
-bus=$!
-a11y_bus() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | grep -q 'unix:'
-}
-for _ in $(seq 100); do a11y_bus && break; sleep 0.1; done
-a11y_bus || fail "the accessibility bus did not start: $(cat "$log/bus")"
-unset QT_QPA_PLATFORM
+start_display
+start_accessibility_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log/out" 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Orvanthe' | head -1) || fail "no window appeared"
-windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
 shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 xdotool windowfocus --sync "$window"
 "$plan" "$seed" "$steps" >"$log/plan"

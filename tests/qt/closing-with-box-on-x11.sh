@@ -9,27 +9,8 @@ artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
 export DISPLAY=:93
 mkdir -p "$artifacts"
-log=$(mktemp -d)
-
-xvfb=
-app=
-cleanup() {
-    # The display number is free again only once the server has exited.
-    for pid in $app $xvfb; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$log"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
-unset QT_QPA_PLATFORM
-windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
+. "$here/../../scripts/x11-session.sh"
+start_display
 
 # name, then the keys that open its box in the focused initial level field ("0").
 for case in "digits-only:a" "error:BackSpace"; do

@@ -10,29 +10,12 @@ program=$1
 artifacts=$2
 mkdir -p "$artifacts"
 export DISPLAY=:93
-log=$(mktemp -d)
-
-xvfb=
-app=
-cleanup() {
-    for pid in $app $xvfb; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$log"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
-unset QT_QPA_PLATFORM
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/x11-session.sh"
+start_display
 "$program" >"$log/out" 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Orvanthe' | head -1) || fail "no window appeared"
-windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
 xdotool windowfocus --sync "$window"
 
 # One round is 21 key presses in the initial level field ("0" before and after it); the field

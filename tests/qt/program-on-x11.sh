@@ -10,32 +10,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 title='Orvanthe经验计算器(110级版)'
 export DISPLAY=:92
 mkdir -p "$artifacts"
-log=$(mktemp -d)
+. "$here/../../scripts/x11-session.sh"
+start_display
 
-xvfb=
-app=
-cleanup() {
-    # The display number is free again only once the server has exited.
-    for pid in $app $xvfb; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$log"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-# Our own server, not one still shutting down on the same number.
-kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
-
-unset QT_QPA_PLATFORM
 "$program" >"$log/out" 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Orvanthe' | head -1) || fail "no window appeared"
-windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
 
 name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
 [ "$name" = "$title" ] || fail "title is '$name'"

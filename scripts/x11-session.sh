@@ -1,0 +1,42 @@
+# Shared by the scripts that run the Linux program on a virtual X display of their own. Source it
+# after exporting DISPLAY; it sets $log (a scratch folder), $xvfb, $bus and $app (the processes it
+# or the script starts), and a cleanup on exit that stops those and only those.
+#   start_display             Xvfb on $DISPLAY, waited for
+#   start_accessibility_bus   the AT-SPI bus on the session bus, waited for
+#   windows                   how many of the program's windows are visible
+log=$(mktemp -d)
+xvfb= bus= app=
+cleanup() {
+    # The display number is free again only once the server has exited.
+    for pid in $app $bus $xvfb; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$log"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_display() {
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    # Our own server, not one still shutting down on the same number.
+    kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
+    unset QT_QPA_PLATFORM
+}
+
+a11y_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
+        grep -q 'unix:'
+}
+
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$log/bus" 2>&1 &
+    bus=$!
+    # The program looks for the accessibility bus once, at start: it must be there first.
+    for _ in $(seq 100); do a11y_bus && break; sleep 0.1; done
+    a11y_bus || fail "the accessibility bus did not start: $(cat "$log/bus")"
+}
+
+windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
