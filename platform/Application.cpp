@@ -25,7 +25,7 @@ void TApplication::SetTitle(const std::string& title) {
     FBackend->TitleChanged(FTitle);
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form) {
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
     TForm& f = *form;
     FForms.push_back(std::move(form));
     f.AttachPeer(FBackend->CreatePeers(f));

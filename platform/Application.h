@@ -28,7 +28,7 @@ public:
     void CreateForm(T*& ref) {
         auto form = std::make_unique<T>();
         ref = form.get();
-        AddForm(std::move(form));
+        AdoptForm(std::move(form));
     }
     TForm* MainForm() const { return FMainForm; }
 
@@ -43,7 +43,8 @@ public:
     TBackend& Backend() { return *FBackend; }
 
 private:
-    void AddForm(std::unique_ptr<TForm> form);
+    // Not "AddForm": windows.h defines that name as a macro.
+    void AdoptForm(std::unique_ptr<TForm> form);
 
     std::unique_ptr<TBackend> FBackend;  // outlives the forms and their native windows
     std::string FTitle;

@@ -6,25 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "InProcessWindow.h"
 #include "platform/Application.h"
 #include "platform/win32/Win32Form.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-struct Backend : testing::Test {
-    TApplication app{CreateBackend()};
-    HWND window = nullptr;
-
-    void SetUp() override {
-        app.Initialize();
-        app.SetTitle(ApplicationTitle);
-        app.CreateForm(Form1);
-        auto* peer = dynamic_cast<TWin32FormPeer*>(Form1->Peer());
-        ASSERT_NE(peer, nullptr);
-        window = peer->Handle();
-    }
-
+struct Backend : InProcessWindow {
     void MoveToDpi(UINT dpi) {
         RECT r{};
         GetWindowRect(window, &r);
@@ -44,7 +33,6 @@ struct Backend : testing::Test {
         MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
-    static HWND HandleOf(TControl* c) { return static_cast<TWin32ControlPeer*>(c->Peer())->Handle(); }
 };
 
 TEST_F(Backend, DpiChangeScalesEverythingAndBack) {

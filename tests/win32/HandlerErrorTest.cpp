@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "InProcessWindow.h"
 #include "platform/Application.h"
 #include "platform/SysUtils.h"
 #include "platform/win32/Win32Form.h"
@@ -71,19 +72,7 @@ private:
     std::thread FWorker;
 };
 
-struct HandlerErrors : testing::Test {
-    TApplication app{CreateBackend()};
-    HWND window = nullptr;
-
-    void SetUp() override {
-        app.Initialize();
-        app.SetTitle(ApplicationTitle);
-        app.CreateForm(Form1);
-        auto* peer = dynamic_cast<TWin32FormPeer*>(Form1->Peer());
-        ASSERT_NE(peer, nullptr);
-        window = peer->Handle();
-    }
-    static HWND HandleOf(TControl* c) { return static_cast<TWin32ControlPeer*>(c->Peer())->Handle(); }
+struct HandlerErrors : InProcessWindow {
     // Posts the message and runs the window's message loop over it: to the end of the box it is
     // to bring, or else to the end of what was posted. What the box showed, or empty.
     std::string Deliver(HWND to, UINT msg, WPARAM wp, bool box) {
