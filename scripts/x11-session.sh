@@ -4,6 +4,8 @@
 #   start_display             Xvfb on $DISPLAY, waited for
 #   start_accessibility_bus   the AT-SPI bus on the session bus, waited for
 #   windows                   how many of the program's windows are visible
+#   await_windows N WHY       waits for N of them, or fails with WHY
+#   close_and_await_exit W    closes window W as a window manager would; exit code 0 or fail
 log=$(mktemp -d)
 xvfb= bus= app=
 cleanup() {
@@ -40,3 +42,26 @@ start_accessibility_bus() {
 }
 
 windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
+
+# Waits up to 5 s for exactly $1 of the program's windows to be visible; fails with the rest.
+await_windows() {
+    local want=$1
+    shift
+    for _ in $(seq 250); do [ "$(windows)" -eq "$want" ] && return 0; sleep 0.02; done
+    fail "$*"
+}
+
+# Asks window $1 to close as a window manager's close button does (close-window.py beside the
+# calling test, in $here); the program ($app) must then end, with exit code 0. $2 prefixes failures.
+close_and_await_exit() {
+    local window=$1 what=${2:+$2: } rc
+    python3 "$here/close-window.py" "$window"
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && fail "${what}the program did not end after its window was closed"
+    set +e
+    wait "$app"
+    rc=$?
+    set -e
+    app=
+    [ "$rc" -eq 0 ] || fail "${what}exit code $rc: $(cat "$log/out")"
+}

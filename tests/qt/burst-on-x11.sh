@@ -36,11 +36,9 @@ step=0 boxes=0 answered=0
 # Answers the boxes the step just finished must open, one after the other.
 answer() {
     for _ in $(seq "$boxes"); do
-        for _ in $(seq 250); do [ "$(windows)" -ge 2 ] && break; sleep 0.02; done
-        [ "$(windows)" -eq 2 ] || fail "step $step: a predicted box did not open"
+        await_windows 2 "step $step: a predicted box did not open"
         xdotool key Return
-        for _ in $(seq 250); do [ "$(windows)" -eq 1 ] && break; sleep 0.02; done
-        [ "$(windows)" -eq 1 ] || fail "step $step: the box did not close"
+        await_windows 1 "step $step: the box did not close"
         # With no window manager nobody gives the focus back; one would.
         xdotool windowfocus --sync "$window"
         answered=$((answered + 1))

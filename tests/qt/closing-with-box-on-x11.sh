@@ -21,17 +21,8 @@ for case in "digits-only:a" "error:BackSpace"; do
     window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Orvanthe' | head -1) || fail "$name: no window appeared"
     xdotool windowfocus --sync "$window"
     xdotool key End $keys
-    for _ in $(seq 50); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
-    [ "$(windows)" -eq 2 ] || fail "$name: the box did not open"
+    await_windows 2 "$name: the box did not open"
     import -window root "$artifacts/closing-with-$name-box.png"
-    python3 "$here/close-window.py" "$window"
-    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app" 2>/dev/null && fail "$name: the program did not end after its window was closed with the box open"
-    set +e
-    wait "$app"
-    rc=$?
-    set -e
-    app=
-    [ "$rc" -eq 0 ] || fail "$name: exit code $rc: $(cat "$log/out")"
-    echo "$name box open, window closed: the program ended with exit code $rc"
+    close_and_await_exit "$window" "$name box open"
+    echo "$name box open, window closed: the program ended with exit code 0"
 done

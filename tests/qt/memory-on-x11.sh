@@ -26,11 +26,9 @@ rounds() {
     for _ in $(seq "$1"); do
         xdotool key --delay 2 "${round[@]}"
         xdotool key q
-        for _ in $(seq 100); do [ "$(windows)" -ge 2 ] && break; sleep 0.02; done
-        [ "$(windows)" -eq 2 ] || fail "the digits-only box did not open after $keys keys"
+        await_windows 2 "the digits-only box did not open after $keys keys"
         xdotool key Return
-        for _ in $(seq 100); do [ "$(windows)" -eq 1 ] && break; sleep 0.02; done
-        [ "$(windows)" -eq 1 ] || fail "the digits-only box did not close after $keys keys"
+        await_windows 1 "the digits-only box did not close after $keys keys"
         keys=$((keys + ${#round[@]} + 2))
     done
 }

@@ -47,21 +47,11 @@ red=$(convert "$artifacts/window-x11.png" -crop "530x164+$left+$top" -fuzz 12% -
 [ "$red" -gt 20 ] || fail "no red result text on the screen ($red red pixels)"
 
 xdotool type a
-for _ in $(seq 50); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
-[ "$(windows)" -eq 2 ] || fail "the digits-only box did not open"
+await_windows 2 "the digits-only box did not open"
 import -window root "$artifacts/digits-only-x11.png"
 xdotool key Return
-for _ in $(seq 50); do [ "$(windows)" -eq 1 ] && break; sleep 0.1; done
-[ "$(windows)" -eq 1 ] || fail "the digits-only box did not close"
+await_windows 1 "the digits-only box did not close"
 
-python3 "$here/close-window.py" "$window"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after its window was closed"
-set +e
-wait "$app"
-rc=$?
-set -e
-app=
-[ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$log/out")"
+close_and_await_exit "$window"
 echo "window $width x $height at $left,$top titled '$name'; typed, box shown and closed; exit code 0"
 echo "screenshot: $artifacts/window-x11.png"

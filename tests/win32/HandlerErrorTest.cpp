@@ -13,17 +13,10 @@
 #include "platform/SysUtils.h"
 #include "platform/win32/Win32Form.h"
 #include "platform/win32/Win32MessageLoop.h"
+#include "platform/win32/Win32Text.h"
 #include "ui/Unit1.h"
 
 namespace {
-
-std::string Narrow(const std::wstring& w) {
-    if (w.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
 
 std::string TextOf(HWND h) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');

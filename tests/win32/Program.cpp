@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Calculator.h"
+#include "platform/win32/Win32Text.h"
 
 #include <stdexcept>
 
@@ -10,18 +11,10 @@ UINT TestDpi() {
     return static_cast<UINT>(_wtoi(buffer));
 }
 
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
 std::string ClassOf(HWND h) {
     wchar_t name[128]{};
     GetClassNameW(h, name, 128);
-    return Utf8(name);
+    return Narrow(name);
 }
 
 std::string TextOf(HWND h) {
@@ -29,7 +22,7 @@ std::string TextOf(HWND h) {
     std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
     const auto got = SendMessageW(h, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(got));
-    return Utf8(text);
+    return Narrow(text);
 }
 
 RECT PlaceOf(HWND h) {

@@ -12,7 +12,6 @@
 UINT TestDpi();
 inline int Px(int length) { return MulDiv(length, static_cast<int>(TestDpi()), 96); }
 
-std::string Utf8(const std::wstring& text);
 std::string ClassOf(HWND h);
 // A window's text as its owner reports it (WM_GETTEXT, so also an edit field's live text).
 std::string TextOf(HWND h);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Calculator.h"
+#include "platform/win32/Win32Text.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(Window, ListsOnlyChooseAndHoldTheirEntries) {
         for (int i = 0; i < n; ++i) {
             std::wstring text(static_cast<std::size_t>(SendMessageW(h, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
             text.resize(static_cast<std::size_t>(SendMessageW(h, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
-            entries.push_back(Utf8(text));
+            entries.push_back(Narrow(text));
         }
         EXPECT_EQ(entries, list.Entries);
         EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), 0);
