@@ -1,0 +1,352 @@
+// Start-up, keystroke and memory of the calculator beside its toolkit's floors, on the X server
+// of $DISPLAY. Each figure is measured for the calculator and its floor in alternating runs
+// (A B A B ...) in this one run and printed as a table row, tab-separated:
+//   section  figure  calculator  floor  ratio  target
+// Times are medians with their interquartile range; the ratio is the median of the per-pair
+// ratios.
+//
+//   desktop_bench --toolkit NAME --calculator PROG --empty PROG --echo PROG
+//                 [--launcher PROG] [--before-each SHELL-COMMAND] [--measure startup,keys,memory]
+//                 [--pairs N] [--warmup N] [--keys N] [--memory-keys N]
+//                 [--memory-runs N] [--label TEXT]
+// --launcher runs each program (the Wine starter for Windows programs); --before-each runs before
+// every started program and is not timed (stopping the Wine server for cold starts).
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "XProbe.h"
+
+extern char** environ;
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The calculator's client area at 96 dpi, and in it the initial level's field (typed into) and the
+// experience result (watched). The echo floor has its two fields at the same places.
+constexpr int ClientWidth = 530, ClientHeight = 164;
+constexpr Rect InputField{224, 32, 57, 24};
+constexpr Rect ResultField{48, 112, 121, 24};
+constexpr unsigned KeyFive = '5', KeyBackSpace = 0xff08, KeyEnd = 0xff57;
+
+struct Options {
+    std::string Toolkit, Label, Calculator, Empty, Echo, Launcher, BeforeEach;
+    std::string Measure = "startup,keys,memory";
+    int Pairs = 15, Warmup = 2, Keys = 40, MemoryKeys = 1000, MemoryRuns = 3;
+};
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Summary {
+    double Median, Q1, Q3;
+};
+
+double Quantile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    const double at = q * static_cast<double>(v.size() - 1);
+    const auto lo = static_cast<size_t>(at);
+    const size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+}
+
+Summary Summarise(const std::vector<double>& v) { return {Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75)}; }
+
+std::string Fixed(double v, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+    return buf;
+}
+
+std::string Text(const Summary& s, const char* unit, int digits) {
+    return Fixed(s.Median, digits) + " " + unit + " (IQR " + Fixed(s.Q1, digits) + "–" + Fixed(s.Q3, digits) + ")";
+}
+
+void Row(const Options& o, const std::string& figure, const std::string& calculator, const std::string& floor,
+         double ratio, const std::string& target) {
+    std::cout << o.Toolkit << (o.Label.empty() ? "" : ", " + o.Label) << '\t' << figure << '\t' << calculator << '\t'
+              << floor << '\t' << Fixed(ratio, 2) << '\t' << target << std::endl;
+}
+
+// A program started for one measurement, and ended with it.
+class Program {
+public:
+    Program(const Options& o, const std::string& path) {
+        if (!o.BeforeEach.empty() && std::system(o.BeforeEach.c_str()) != 0)
+            throw std::runtime_error("failed: " + o.BeforeEach);
+        std::vector<std::string> args;
+        if (!o.Launcher.empty()) args.push_back(o.Launcher);
+        args.push_back(path);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        StartedAt = Clock::now();
+        if (posix_spawnp(&FPid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            throw std::runtime_error("cannot start " + path);
+    }
+    ~Program() { End(); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The process that runs the program: every starter on the way replaces itself with it.
+    pid_t Pid() const { return FPid; }
+
+    void End() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGTERM);
+        for (int i = 0; i < 200; ++i) {
+            if (waitpid(FPid, nullptr, WNOHANG) == FPid) {
+                FPid = 0;
+                return;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        kill(FPid, SIGKILL);
+        waitpid(FPid, nullptr, 0);
+        FPid = 0;
+    }
+
+    Clock::time_point StartedAt;
+
+private:
+    pid_t FPid = 0;
+};
+
+// The program's window on the screen, mapped and completely drawn.
+struct OnScreenWindow {
+    MappedWindow Window;
+    Clock::time_point DrawnAt;
+    // A rectangle of the client area (96-dpi units) on the screen: the toolkit may draw a frame
+    // around the client area, with the caption above it.
+    Rect OnScreen(const Rect& r) const {
+        const int side = (Window.Frame.Width - ClientWidth) / 2;
+        const int top = Window.Frame.Height - ClientHeight - side;
+        return {Window.Frame.X + side + r.X, Window.Frame.Y + top + r.Y, r.Width, r.Height};
+    }
+};
+
+OnScreenWindow AwaitShown(XProbe& x, const std::string& path) {
+    auto window = x.AwaitMap(ClientWidth, ClientHeight, 60s);
+    if (!window) throw std::runtime_error(path + ": no window within 60 s");
+    auto drawn = x.AwaitDrawn(window->Frame, 200ms, 30s);
+    if (!drawn) throw std::runtime_error(path + ": the window was never drawn");
+    return {*window, *drawn};
+}
+
+void EndAndForget(XProbe& x, Program& p, const OnScreenWindow& s) {
+    p.End();
+    x.AwaitGone(s.Window.Id, 5s);
+    // The screen behind it is drawn again: not the next program's drawing.
+    x.AwaitQuiet(s.Window.Frame, 50ms, 2s);
+    x.Drain();
+}
+
+struct Memory {
+    double PeakRssMiB = 0, PssMiB = 0;
+};
+
+double KiBField(const std::string& file, const std::string& name) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(name + ":", 0) == 0) return std::stod(line.substr(name.size() + 1));
+    throw std::runtime_error("no " + name + " in " + file);
+}
+
+Memory MemoryOf(pid_t pid) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    return {KiBField(proc + "/status", "VmHWM") / 1024, KiBField(proc + "/smaps_rollup", "Pss") / 1024};
+}
+
+// Clicks into the input field and puts the caret at the end of its text.
+void FocusInput(XProbe& x, const OnScreenWindow& s) {
+    const Rect input = s.OnScreen(InputField);
+    x.FocusAndClick(s.Window.Id, input.X + input.Width / 2, input.Y + input.Height / 2);
+    x.AwaitQuiet(s.Window.Frame, 100ms, 2s);
+    x.Tap(KeyEnd);
+    x.AwaitQuiet(s.Window.Frame, 100ms, 2s);
+}
+
+double StartupMs(XProbe& x, const Options& o, const std::string& path) {
+    x.Drain();
+    Program p(o, path);
+    const OnScreenWindow s = AwaitShown(x, path);
+    const double ms = Ms(s.DrawnAt - p.StartedAt);
+    EndAndForget(x, p, s);
+    return ms;
+}
+
+// The median time from a key sent to the server to the result field drawn anew, over the run.
+// Keys alternate between typing "5" after the text and erasing it, so every key changes it.
+double KeystrokeMs(XProbe& x, const Options& o, const std::string& path) {
+    x.Drain();
+    Program p(o, path);
+    const OnScreenWindow s = AwaitShown(x, path);
+    FocusInput(x, s);
+    const Rect result = s.OnScreen(ResultField);
+    std::vector<double> times;
+    for (int k = 0; k < o.Keys; ++k) {
+        const auto sent = x.Tap(k % 2 == 0 ? KeyFive : KeyBackSpace);
+        const auto drawn = x.AwaitDrawing(result, 5s);
+        if (!drawn) throw std::runtime_error(path + ": key " + std::to_string(k) + " changed nothing in the result");
+        times.push_back(Ms(*drawn - sent));
+        x.AwaitQuiet(result, 30ms, 2s);
+    }
+    EndAndForget(x, p, s);
+    return Quantile(times, 0.5);
+}
+
+struct MemoryRun {
+    Memory AfterStart, AfterKeys;
+};
+
+MemoryRun MemoryRunOf(XProbe& x, const Options& o, const std::string& path, bool typeKeys) {
+    x.Drain();
+    Program p(o, path);
+    const OnScreenWindow s = AwaitShown(x, path);
+    x.AwaitQuiet(s.Window.Frame, 300ms, 5s);
+    MemoryRun run{MemoryOf(p.Pid()), {}};
+    if (typeKeys) {
+        FocusInput(x, s);
+        for (int k = 0; k < o.MemoryKeys; ++k) {
+            x.Tap(k % 2 == 0 ? KeyFive : KeyBackSpace);
+            std::this_thread::sleep_for(2ms);
+        }
+        x.AwaitQuiet(s.Window.Frame, 500ms, 60s);
+        run.AfterKeys = MemoryOf(p.Pid());
+    }
+    EndAndForget(x, p, s);
+    return run;
+}
+
+std::vector<double> Ratios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> r;
+    for (size_t i = 0; i < a.size(); ++i) r.push_back(a[i] / b[i]);
+    return r;
+}
+
+// Runs `measure` for the calculator and for the floor in turn, `pairs` times after the warm-up.
+template <typename F>
+void Paired(const Options& o, int pairs, const std::string& floor, F measure, std::vector<double>& a,
+            std::vector<double>& b) {
+    for (int i = 0; i < o.Warmup + pairs; ++i) {
+        const double calculator = measure(o.Calculator), floorValue = measure(floor);
+        if (i < o.Warmup) continue;
+        a.push_back(calculator);
+        b.push_back(floorValue);
+    }
+}
+
+void Startup(XProbe& x, const Options& o) {
+    std::vector<double> a, b;
+    Paired(o, o.Pairs, o.Empty, [&](const std::string& path) { return StartupMs(x, o, path); }, a, b);
+    Row(o, "start-up to window drawn (" + std::to_string(a.size()) + " pairs)", Text(Summarise(a), "ms", 1),
+        Text(Summarise(b), "ms", 1) + " empty window", Quantile(Ratios(a, b), 0.5), "≤ 1.15");
+}
+
+void Keystrokes(XProbe& x, const Options& o) {
+    std::vector<double> a, b;
+    Paired(o, o.Pairs, o.Echo, [&](const std::string& path) { return KeystrokeMs(x, o, path); }, a, b);
+    Row(o, "key sent to result drawn (" + std::to_string(a.size()) + " pairs × " + std::to_string(o.Keys) + " keys)",
+        Text(Summarise(a), "ms", 2), Text(Summarise(b), "ms", 2) + " echo", Quantile(Ratios(a, b), 0.5), "≤ 1.2");
+}
+
+void MemoryRows(XProbe& x, const Options& o) {
+    const int runs = o.MemoryRuns;
+    std::vector<double> calcStartRss, calcStartPss, calcKeysRss, calcKeysPss, emptyRss, emptyPss, echoStartRss,
+        echoStartPss, echoKeysRss, echoKeysPss;
+    for (int i = 0; i < runs; ++i) {
+        const MemoryRun calc = MemoryRunOf(x, o, o.Calculator, true);
+        const MemoryRun empty = MemoryRunOf(x, o, o.Empty, false);
+        const MemoryRun echo = MemoryRunOf(x, o, o.Echo, true);
+        calcStartRss.push_back(calc.AfterStart.PeakRssMiB);
+        calcStartPss.push_back(calc.AfterStart.PssMiB);
+        calcKeysRss.push_back(calc.AfterKeys.PeakRssMiB);
+        calcKeysPss.push_back(calc.AfterKeys.PssMiB);
+        emptyRss.push_back(empty.AfterStart.PeakRssMiB);
+        emptyPss.push_back(empty.AfterStart.PssMiB);
+        echoStartRss.push_back(echo.AfterStart.PeakRssMiB);
+        echoStartPss.push_back(echo.AfterStart.PssMiB);
+        echoKeysRss.push_back(echo.AfterKeys.PeakRssMiB);
+        echoKeysPss.push_back(echo.AfterKeys.PssMiB);
+    }
+    const auto row = [&](const std::string& figure, const std::vector<double>& calc, const std::vector<double>& floor,
+                         const std::string& floorName) {
+        Row(o, figure + " (" + std::to_string(runs) + (runs == 1 ? " run)" : " runs)"),
+            Fixed(Quantile(calc, 0.5), 1) + " MiB", Fixed(Quantile(floor, 0.5), 1) + " MiB " + floorName,
+            Quantile(Ratios(calc, floor), 0.5), "≤ 1.2");
+    };
+    row("peak RSS after start", calcStartRss, emptyRss, "empty window");
+    row("PSS after start", calcStartPss, emptyPss, "empty window");
+    row("peak RSS after start", calcStartRss, echoStartRss, "echo");
+    row("PSS after start", calcStartPss, echoStartPss, "echo");
+    const std::string keys = " after " + std::to_string(o.MemoryKeys) + " keys";
+    row("peak RSS" + keys, calcKeysRss, echoKeysRss, "echo");
+    row("PSS" + keys, calcKeysPss, echoKeysPss, "echo");
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) throw std::runtime_error("no value for " + a);
+        const std::string v = argv[++i];
+        if (a == "--toolkit") o.Toolkit = v;
+        else if (a == "--label") o.Label = v;
+        else if (a == "--calculator") o.Calculator = v;
+        else if (a == "--empty") o.Empty = v;
+        else if (a == "--echo") o.Echo = v;
+        else if (a == "--launcher") o.Launcher = v;
+        else if (a == "--before-each") o.BeforeEach = v;
+        else if (a == "--measure") o.Measure = v;
+        else if (a == "--pairs") o.Pairs = std::stoi(v);
+        else if (a == "--warmup") o.Warmup = std::stoi(v);
+        else if (a == "--keys") o.Keys = std::stoi(v);
+        else if (a == "--memory-keys") o.MemoryKeys = std::stoi(v);
+        else if (a == "--memory-runs") o.MemoryRuns = std::max(1, std::stoi(v));
+        else throw std::runtime_error("unknown option " + a);
+    }
+    if (o.Toolkit.empty() || o.Calculator.empty() || o.Empty.empty() || o.Echo.empty())
+        throw std::runtime_error("needs --toolkit, --calculator, --empty and --echo");
+    return o;
+}
+
+bool Wants(const Options& o, const std::string& what) {
+    std::stringstream list(o.Measure);
+    std::string item;
+    while (std::getline(list, item, ','))
+        if (item == what) return true;
+    return false;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    using namespace bench;
+    try {
+        const Options o = Parse(argc, argv);
+        XProbe x;
+        if (Wants(o, "startup")) Startup(x, o);
+        if (Wants(o, "keys")) Keystrokes(x, o);
+        if (Wants(o, "memory")) MemoryRows(x, o);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "desktop_bench: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,46 @@
+// The floor programs' window: what every Win32 program of this size needs and nothing more. A
+// fixed-size top-level window of the calculator's client size (530 x 164 at 96 DPI, scaled to the
+// screen's DPI), centred, with the calculator's frame styles.
+#pragma once
+
+#include <windows.h>
+
+namespace floorwin {
+
+constexpr int ClientWidth = 530, ClientHeight = 164;
+
+inline int Scale(int v, UINT dpi) { return MulDiv(v, static_cast<int>(dpi), 96); }
+
+inline HWND CreateFloorWindow(const wchar_t* caption, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = L"FloorWindow";
+    RegisterClassExW(&wc);
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD ex = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW | WS_EX_DLGMODALFRAME;
+    HWND w = CreateWindowExW(ex, wc.lpszClassName, caption, style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
+                             nullptr, wc.hInstance, nullptr);
+    if (!w) return nullptr;
+    const UINT dpi = GetDpiForWindow(w);
+    RECT r{0, 0, Scale(ClientWidth, dpi), Scale(ClientHeight, dpi)};
+    AdjustWindowRectExForDpi(&r, style, FALSE, ex, dpi);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    SetWindowPos(w, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+                 width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return w;
+}
+
+inline int RunLoop() {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+}  // namespace floorwin

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the calculator and its toolkits' floors and runs every benchmark, printing one table:
+# start-up to the window drawn, key to result drawn, memory after start and after 1,000 keys (Qt 6
+# and Win32 under Wine, each beside its floors, in alternating runs on a virtual X display of its
+# own; Wine with its server running and from a cold server), the handler's time per keystroke in
+# process, and the programs' sizes. Installs what it needs. The table also lands in
+# artifacts/bench/table.txt.
+#   --short   a few pairs only: proves that every benchmark still runs; its figures mean little
+. "$(dirname "$0")/lib.sh"
+cd "$ROOT"
+need_build_tools
+need_packages qt6-base-dev libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev fonts-arphic-uming \
+    xvfb x11-utils xauth g++-mingw-w64-x86-64-posix wine wine64 python3 python3-pefile binutils
+
+pairs=15 warmup=2 keys=40 memory_keys=1000 memory_runs=3 cold_pairs=15
+if [ "${1:-}" = "--short" ]; then
+    pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2
+fi
+
+echo "Building the programs and their floors (log: build/bench.log)"
+{
+    cmake --preset linux && cmake --build --preset linux -j 1 --target orvanthe-calc qt-EmptyWindow qt-EchoWindow desktop_bench &&
+        cmake --preset windows && cmake --build --preset windows -j 1 --target OrvantheCalc EmptyWindow EchoWindow &&
+        cmake --preset bench && cmake --build --preset bench -j 1 --target handler_bench
+} >build/bench.log 2>&1 || { grep -E "error|FAILED|Error" build/bench.log | head -20; exit 1; }
+
+L=build/linux W=build/windows
+out=artifacts/bench
+mkdir -p "$out"
+rows=$(mktemp) runtime=$(mktemp -d)
+export ORV_WINE_ROOT=$ROOT/build/bench ORV_DISPLAY=:96 DISPLAY=:96 XDG_RUNTIME_DIR=$runtime
+export WINEPREFIX=$ORV_WINE_ROOT/wine-96
+xvfb=""
+cleanup() {
+    # Only what this script started: the Wine server of its own prefix, and its display.
+    wineserver -k 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$rows" "$runtime"
+}
+trap cleanup EXIT
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >build/bench-xvfb.log 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY (build/bench-xvfb.log)"; exit 1; }
+unset QT_QPA_PLATFORM
+
+bench() { "$L/bench/desktop/desktop_bench" --warmup "$warmup" --keys "$keys" --memory-keys "$memory_keys" \
+    --memory-runs "$memory_runs" "$@" >>"$rows"; }
+
+echo "Qt 6: the calculator beside its floors"
+bench --toolkit "Qt 6" --pairs "$pairs" --calculator "$L/app/qt/orvanthe-calc" \
+    --empty "$L/bench/floor/qt/qt-EmptyWindow" --echo "$L/bench/floor/qt/qt-EchoWindow"
+
+echo "Win32 under Wine: the calculator beside its floors, the Wine server running"
+# The first start creates the prefix; the server then stays for the warm runs.
+tests/win32/wine-run.sh cmd /c exit >build/bench-wine.log 2>&1
+wineserver -p
+win32=(--calculator "$W/app/win32/OrvantheCalc.exe" --empty "$W/bench/floor/win32/EmptyWindow.exe"
+    --echo "$W/bench/floor/win32/EchoWindow.exe" --launcher tests/win32/wine-run.sh)
+bench --toolkit "Win32 (Wine)" --label "server running" --pairs "$pairs" "${win32[@]}"
+
+echo "Win32 under Wine: start-up from a cold server"
+bench --toolkit "Win32 (Wine)" --label "cold server" --pairs "$cold_pairs" --measure startup "${win32[@]}" \
+    --before-each "wineserver -k 2>/dev/null; wineserver -w; true"
+
+echo "In process: the handler's time per keystroke"
+build/bench/bench/handler_bench --benchmark_format=json --benchmark_out="$out/handler.json" \
+    ${1:+--benchmark_min_time=0.05} >/dev/null
+
+echo
+python3 bench/table.py --rows "$rows" --handler "$out/handler.json" \
+    --exe "$W/app/win32/OrvantheCalc.exe" "$W/bench/floor/win32/EmptyWindow.exe" "$W/bench/floor/win32/EchoWindow.exe" \
+    --linux "$L/app/qt/orvanthe-calc" "$L/bench/floor/qt/qt-EmptyWindow" "$L/bench/floor/qt/qt-EchoWindow" |
+    tee "$out/table.txt"
