@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints the benchmarks' one table: the rows the desktop benchmark wrote, the handler's time per
 keystroke from Google Benchmark's JSON, and the programs' sizes beside their floors'.
 

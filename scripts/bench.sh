@@ -52,8 +52,10 @@ bench --toolkit "Qt 6" --pairs "$pairs" --calculator "$L/app/qt/orvanthe-calc" \
     --empty "$L/bench/floor/qt/qt-EmptyWindow" --echo "$L/bench/floor/qt/qt-EchoWindow"
 
 echo "Win32 under Wine: the calculator beside its floors, the Wine server running"
-# The first start creates the prefix; the server then stays for the warm runs.
+# The first start creates the prefix; then a server of its own that stays for the warm runs.
 tests/win32/wine-run.sh cmd /c exit >build/bench-wine.log 2>&1
+wineserver -k 2>/dev/null || true
+wineserver -w
 wineserver -p
 win32=(--calculator "$W/app/win32/OrvantheCalc.exe" --empty "$W/bench/floor/win32/EmptyWindow.exe"
     --echo "$W/bench/floor/win32/EchoWindow.exe" --launcher tests/win32/wine-run.sh)
@@ -68,7 +70,7 @@ build/bench/bench/handler_bench --benchmark_format=json --benchmark_out="$out/ha
     ${1:+--benchmark_min_time=0.05} >/dev/null
 
 echo
-python3 bench/table.py --rows "$rows" --handler "$out/handler.json" \
+/usr/bin/python3 bench/table.py --rows "$rows" --handler "$out/handler.json" \
     --exe "$W/app/win32/OrvantheCalc.exe" "$W/bench/floor/win32/EmptyWindow.exe" "$W/bench/floor/win32/EchoWindow.exe" \
     --linux "$L/app/qt/orvanthe-calc" "$L/bench/floor/qt/qt-EmptyWindow" "$L/bench/floor/qt/qt-EchoWindow" |
     tee "$out/table.txt"

@@ -42,5 +42,8 @@ for backend in qt win32; do
         "scripts/test-$backend.sh"
     fi
 done
+step "benchmarks, short: each still runs and prints its table (no figure is checked)"
+scripts/bench.sh --short
+
 echo
 echo "All tests passed."

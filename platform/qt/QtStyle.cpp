@@ -47,6 +47,10 @@ QString ResolveFamily(const std::string& name) {
 QFont ToQFont(const TFontDesc& desc) {
     QFont font(ResolveFamily(desc.Name));
     font.setPixelSize(desc.Height);
+    // Unhinted, the face's outlines are drawn as they are. Hinted automatically, the face is first
+    // analysed from dozens of reference glyphs spread over a CJK font's file: about 3 MiB of it
+    // read in for the few glyphs the window shows.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(desc.Bold);
     return font;
 }
