@@ -1,5 +1,7 @@
-// The error box: the system message box with the stop icon and OK, owned by the program's window
-// so that the window is disabled until it closes.
+// The error box: our own modal dialog in the manner of the system message box (the stop icon, the
+// text, one "OK"), owned by the program's window so that the window is disabled until it closes,
+// centred over it and always wholly inside its monitor's work area. Unlike the system's, it never
+// grows past two thirds of the work area: a text too long for that scrolls in a read-only field.
 #pragma once
 
 #include <windows.h>

@@ -40,6 +40,10 @@ void TWin32Font::Assign(const TFontDesc& desc, UINT dpi) {
     lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const std::wstring face = Widen(desc.Name);
     lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
+    Assign(lf);
+}
+
+void TWin32Font::Assign(const LOGFONTW& lf) {
     HFONT font = CreateFontIndirectW(&lf);
     if (FHandle) DeleteObject(FHandle);
     FHandle = font;

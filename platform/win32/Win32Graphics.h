@@ -27,6 +27,8 @@ public:
 
     // Height is the character height in pixels at 96 DPI, hence the negative lfHeight.
     void Assign(const TFontDesc& desc, UINT dpi);
+    // A font the system describes, already in pixels for its DPI (the message-box font).
+    void Assign(const LOGFONTW& lf);
     HFONT Handle() const { return FHandle; }
 
 private:

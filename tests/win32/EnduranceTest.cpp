@@ -2,8 +2,10 @@
 // closed while one of its dialogs is still open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "Calculator.h"
 
@@ -15,13 +17,29 @@ struct Endurance : testing::Test {
     TCalculator calc{window};
 
     void SetUp() override { ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; })); }
-    // The static text of a dialog that is not its icon.
-    static std::string MessageOf(HWND dialog) {
-        for (HWND item : ChildrenInZOrder(dialog))
-            if (lstrcmpiA(ClassOf(item).c_str(), "Static") == 0 &&
-                (GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) != SS_ICON && !TextOf(item).empty())
-                return TextOf(item);
-        return {};
+    // What the error box is made of: its message (the static that is not the icon), its stop icon
+    // and its buttons.
+    struct TBoxItems {
+        HWND Text = nullptr, Icon = nullptr;
+        std::vector<HWND> Buttons;
+    };
+    static TBoxItems ItemsOf(HWND dialog) {
+        TBoxItems items;
+        for (HWND item : ChildrenInZOrder(dialog)) {
+            const std::string cls = ClassOf(item);
+            const bool isStatic = lstrcmpiA(cls.c_str(), "Static") == 0;
+            if (isStatic && (GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                items.Icon = item;
+            else if (isStatic && !TextOf(item).empty())
+                items.Text = item;
+            else if (lstrcmpiA(cls.c_str(), "Button") == 0 && IsWindowVisible(item))
+                items.Buttons.push_back(item);
+        }
+        return items;
+    }
+    static bool Inside(const RECT& inner, const RECT& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
     }
 };
 
@@ -38,9 +56,34 @@ TEST_F(Endurance, AHundredThousandCharacterPasteGivesTheErrorBoxPromptly) {
     ASSERT_NE(box, nullptr) << "no error box within a minute";
     // The field took the text whole, and the box quotes all of it.
     EXPECT_EQ(SendMessageW(calc["Edit1"], WM_GETTEXTLENGTH, 0, 0), 100000);
-    const std::string message = MessageOf(box);
+    const TBoxItems items = ItemsOf(box);
+    ASSERT_NE(items.Text, nullptr) << "no message in the box";
+    const std::string message = TextOf(items.Text);
     EXPECT_TRUE(message == "'" + digits + "' is not a valid integer value.")
-        << message.size() << " characters: " << message.substr(0, 20) << "..." << message.substr(message.size() - 40);
+        << message.size() << " characters: " << message.substr(0, 20) << "..."
+        << message.substr(message.size() - std::min<std::size_t>(message.size(), 40));
+    EXPECT_NE(items.Icon, nullptr) << "no stop icon";
+    ASSERT_EQ(items.Buttons.size(), 1u) << "not one button";
+    const HWND ok = items.Buttons.front();
+    EXPECT_EQ(GetDlgCtrlID(ok), IDOK);
+    EXPECT_EQ(TextOf(ok), "OK");
+
+    // The box, and its OK button in it, lie wholly in the screen's work area.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT boxPlace{}, okPlace{}, client{};
+    GetWindowRect(box, &boxPlace);
+    GetWindowRect(ok, &okPlace);
+    GetClientRect(box, &client);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    std::printf("the box is %ld x %ld\n", boxPlace.right - boxPlace.left, boxPlace.bottom - boxPlace.top);
+    const RECT& work = monitor.rcWork;
+    EXPECT_TRUE(Inside(boxPlace, work)) << "box " << boxPlace.left << "," << boxPlace.top << " to " << boxPlace.right
+                                        << "," << boxPlace.bottom << "; work area " << work.right << "x" << work.bottom;
+    EXPECT_TRUE(IsWindowVisible(ok));
+    EXPECT_TRUE(Inside(okPlace, client)) << "OK outside the box's client area";
+    EXPECT_TRUE(Inside(okPlace, work)) << "OK off the work area";
     SaveScreenshot(box, "long-paste-error-" + std::to_string(TestDpi()));
 
     Key(VK_RETURN);

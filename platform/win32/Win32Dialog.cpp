@@ -1,0 +1,95 @@
+#include "Win32Dialog.h"
+
+#include <algorithm>
+
+#include "Win32Graphics.h"
+
+INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state) {
+    // An empty template: no font, no items, no caption (each dialog sets its own). Three zero
+    // words after the header: no menu, the default class, no title. Visible: shown as soon as it
+    // is laid out, not once the owner's pending messages are done (the repaint of a field that
+    // holds a very long text can take seconds).
+    WORD tpl[sizeof(DLGTEMPLATE) / sizeof(WORD) + 3]{};
+    auto* header = reinterpret_cast<DLGTEMPLATE*>(tpl);
+    header->style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), header, owner, proc, reinterpret_cast<LPARAM>(state));
+}
+
+HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id,
+                      DWORD exStyle) {
+    return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+}
+
+SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, int width) {
+    RECT r{0, 0, width, 0};
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+NONCLIENTMETRICSW NonClientMetrics(UINT dpi) {
+    NONCLIENTMETRICSW ncm{};
+    ncm.cbSize = sizeof ncm;
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0, dpi)) {
+        // Without the metrics, the stock GUI font: the dialog still shows its text.
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof ncm.lfMessageFont, &ncm.lfMessageFont);
+        ncm.lfCaptionFont = ncm.lfMessageFont;
+    }
+    return ncm;
+}
+
+int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi) {
+    TWin32Font font;
+    font.Assign(NonClientMetrics(dpi).lfCaptionFont);
+    return MeasureText(dialog, font.Handle(), caption, DT_SINGLELINE | DT_NOPREFIX).cx +
+           2 * GetSystemMetricsForDpi(SM_CXSIZE, dpi);
+}
+
+RECT WorkAreaOf(HWND window) {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &mi);
+    return mi.rcWork;
+}
+
+void PlaceDialog(HWND dialog, int width, int height, TDialogPlace place, HWND owner) {
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), GetDpiForWindow(dialog));
+    int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    // The frame actually drawn may differ from the one computed for the DPI (Wine drawing it
+    // itself): the client area is what must be exact, the text being measured to fit it.
+    SetWindowPos(dialog, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    w += width - client.right;
+    h += height - client.bottom;
+    int x = 0, y = 0;
+    if (place == TDialogPlace::OverOwner && owner) {
+        RECT o{};
+        GetWindowRect(owner, &o);
+        const RECT work = WorkAreaOf(owner);
+        x = std::clamp(static_cast<int>(o.left + (o.right - o.left - w) / 2), static_cast<int>(work.left),
+                       std::max(static_cast<int>(work.right) - w, static_cast<int>(work.left)));
+        y = std::clamp(static_cast<int>(o.top + (o.bottom - o.top - h) / 2), static_cast<int>(work.top),
+                       std::max(static_cast<int>(work.bottom) - h, static_cast<int>(work.top)));
+    } else {
+        MONITORINFO mi{};
+        mi.cbSize = sizeof mi;
+        GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &mi);
+        const RECT& s = mi.rcMonitor;
+        x = s.left + (s.right - s.left - w) / 2;
+        y = s.top + (s.bottom - s.top - h) / 2;
+    }
+    SetWindowPos(dialog, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool CloseOnCommand(HWND dialog, WPARAM wp) {
+    if (LOWORD(wp) != IDOK && LOWORD(wp) != IDCANCEL) return false;
+    EndDialog(dialog, IDOK);
+    return true;
+}

@@ -1,0 +1,43 @@
+// What the program's own modal dialogs (the message dialog, the error box) have in common: an
+// empty in-memory template whose controls are made and laid out in pixels for the dialog's DPI at
+// WM_INITDIALOG, text measured as a static draws it, and the frame sized round a client area and
+// placed. It lays out nothing itself: each dialog decides where its controls go.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// Runs a modal dialog of class "#32770" (caption, close box, modal frame) owned by owner, which
+// is disabled until it closes; state reaches proc as the WM_INITDIALOG lParam. What EndDialog
+// gave, or -1 when the dialog could not be made.
+INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state);
+
+// A child control of the dialog, its place set later by the layout.
+HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id,
+                      DWORD exStyle = 0);
+
+// The size text takes in font, drawn with the DrawText format (DT_CALCRECT is added) and broken
+// into lines no wider than width when the format has DT_WORDBREAK.
+SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, int width = 0);
+
+// The system's non-client metrics (caption and message-box fonts among them) at a DPI.
+NONCLIENTMETRICSW NonClientMetrics(UINT dpi);
+
+// Width of the caption's text in the system's caption font, with room for the close box, so that
+// the title shows whole.
+int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi);
+
+// The work area of the monitor a window is on (the primary one for none).
+RECT WorkAreaOf(HWND window);
+
+// Sizes the dialog's frame round a client area of width x height at its DPI, and places it:
+// centred on its monitor, or centred over owner and then moved as little as needed to lie
+// wholly inside the owner's monitor's work area.
+enum class TDialogPlace { MonitorCentre, OverOwner };
+void PlaceDialog(HWND dialog, int width, int height, TDialogPlace place, HWND owner = nullptr);
+
+// Handles WM_COMMAND for a dialog whose only answer is OK: its button, Enter, Esc and the close box
+// all close it. True when the command was one of them.
+bool CloseOnCommand(HWND dialog, WPARAM wp);
