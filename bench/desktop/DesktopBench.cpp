@@ -181,13 +181,17 @@ void FocusInput(XProbe& x, const OnScreenWindow& s) {
     x.AwaitQuiet(s.Window.Frame, 100ms, 2s);
 }
 
-double StartupMs(XProbe& x, const Options& o, const std::string& path) {
+struct StartupTimes {
+    double MappedMs, DrawnMs;
+};
+
+StartupTimes StartupOf(XProbe& x, const Options& o, const std::string& path) {
     x.Drain();
     Program p(o, path);
     const OnScreenWindow s = AwaitShown(x, path);
-    const double ms = Ms(s.DrawnAt - p.StartedAt);
+    const StartupTimes t{Ms(s.Window.MappedAt - p.StartedAt), Ms(s.DrawnAt - p.StartedAt)};
     EndAndForget(x, p, s);
-    return ms;
+    return t;
 }
 
 // The median time from a key sent to the server to the result field drawn anew, over the run.
@@ -252,10 +256,20 @@ void Paired(const Options& o, int pairs, const std::string& floor, F measure, st
 }
 
 void Startup(XProbe& x, const Options& o) {
-    std::vector<double> a, b;
-    Paired(o, o.Pairs, o.Empty, [&](const std::string& path) { return StartupMs(x, o, path); }, a, b);
-    Row(o, "start-up to window drawn (" + std::to_string(a.size()) + " pairs)", Text(Summarise(a), "ms", 1),
-        Text(Summarise(b), "ms", 1) + " empty window", Quantile(Ratios(a, b), 0.5), "≤ 1.15");
+    std::vector<double> mappedA, mappedB, drawnA, drawnB;
+    for (int i = 0; i < o.Warmup + o.Pairs; ++i) {
+        const StartupTimes calculator = StartupOf(x, o, o.Calculator), floor = StartupOf(x, o, o.Empty);
+        if (i < o.Warmup) continue;
+        mappedA.push_back(calculator.MappedMs);
+        mappedB.push_back(floor.MappedMs);
+        drawnA.push_back(calculator.DrawnMs);
+        drawnB.push_back(floor.DrawnMs);
+    }
+    const std::string pairs = " (" + std::to_string(drawnA.size()) + " pairs)";
+    Row(o, "start-up to window drawn" + pairs, Text(Summarise(drawnA), "ms", 1),
+        Text(Summarise(drawnB), "ms", 1) + " empty window", Quantile(Ratios(drawnA, drawnB), 0.5), "≤ 1.15");
+    Row(o, "  of which to window mapped", Text(Summarise(mappedA), "ms", 1),
+        Text(Summarise(mappedB), "ms", 1) + " empty window", Quantile(Ratios(mappedA, mappedB), 0.5), "");
 }
 
 void Keystrokes(XProbe& x, const Options& o) {
