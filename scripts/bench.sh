@@ -56,7 +56,7 @@ echo "Win32 under Wine: the calculator beside its floors, the Wine server runnin
 tests/win32/wine-run.sh cmd /c exit >build/bench-wine.log 2>&1
 wineserver -k 2>/dev/null || true
 wineserver -w
-wineserver -p
+wineserver -p >/dev/null 2>&1 </dev/null
 win32=(--calculator "$W/app/win32/OrvantheCalc.exe" --empty "$W/bench/floor/win32/EmptyWindow.exe"
     --echo "$W/bench/floor/win32/EchoWindow.exe" --launcher tests/win32/wine-run.sh)
 bench --toolkit "Win32 (Wine)" --label "server running" --pairs "$pairs" "${win32[@]}"

@@ -11,6 +11,7 @@
 //                 [--memory-runs N] [--label TEXT]
 // --launcher runs each program (the Wine starter for Windows programs); --before-each runs before
 // every started program and is not timed (stopping the Wine server for cold starts).
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -94,9 +95,15 @@ public:
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
+        // The program's output is not the benchmark's; nor are the pipes of whatever started it
+        // to be held open by the servers the program starts (Wine's) after it ends.
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        for (int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd ? O_WRONLY : O_RDONLY, 0);
         StartedAt = Clock::now();
-        if (posix_spawnp(&FPid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-            throw std::runtime_error("cannot start " + path);
+        const int failed = posix_spawnp(&FPid, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (failed) throw std::runtime_error("cannot start " + path);
     }
     ~Program() { End(); }
     Program(const Program&) = delete;
