@@ -1,13 +1,11 @@
 #include "Win32Control.h"
 
-#include <commctrl.h>
-
 #include "platform/ErrorBoundary.h"
 
-namespace {
-// Marks our own controls; anything else in a window (a list's drop-down) has no peer.
-const wchar_t* const PeerProperty = L"OrvantheCalc.Peer";
-}  // namespace
+// Each control's window procedure is replaced by ControlProc, and its peer kept in the window's
+// user data: both are read from the process's own copy of the window, where a window property
+// or a common-controls subclass (a property underneath) costs a trip to the window server on
+// some systems for every message the control gets, painting included.
 
 TWin32ControlPeer::~TWin32ControlPeer() {
     if (FHandle) DestroyWindow(FHandle);
@@ -20,8 +18,10 @@ void TWin32ControlPeer::CreateHandle(HWND parent, int id, UINT dpi, const wchar_
     FHandle = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, Scale(c.Left(), dpi),
                               Scale(c.Top(), dpi), Scale(c.Width(), dpi), Scale(c.Height(), dpi), parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SetPropW(FHandle, PeerProperty, this);
-    SetWindowSubclass(FHandle, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (!FHandle) return;
+    SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    FClassProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32ControlPeer::ControlProc)));
     FFont.Assign(c.Font().Desc(), dpi);
     SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
 }
@@ -51,7 +51,9 @@ HBRUSH TWin32ControlPeer::Colors(HDC dc) {
 }
 
 TWin32ControlPeer* TWin32ControlPeer::PeerOf(HWND control) {
-    return control ? static_cast<TWin32ControlPeer*>(GetPropW(control, PeerProperty)) : nullptr;
+    // Ours only: anything else in a window (a list's drop-down) has no peer.
+    if (!control || GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&ControlProc)) return nullptr;
+    return reinterpret_cast<TWin32ControlPeer*>(GetWindowLongPtrW(control, GWLP_USERDATA));
 }
 
 bool TWin32ControlPeer::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -76,15 +78,20 @@ bool TWin32ControlPeer::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
     }
 }
 
-LRESULT TWin32ControlPeer::Default(UINT msg, WPARAM wp, LPARAM lp) { return DefSubclassProc(FHandle, msg, wp, lp); }
+LRESULT TWin32ControlPeer::Default(UINT msg, WPARAM wp, LPARAM lp) {
+    return CallWindowProcW(FClassProc, FHandle, msg, wp, lp);
+}
 
-LRESULT CALLBACK TWin32ControlPeer::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
-    auto* peer = reinterpret_cast<TWin32ControlPeer*>(data);
+LRESULT CALLBACK TWin32ControlPeer::ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* peer = reinterpret_cast<TWin32ControlPeer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!peer) return DefWindowProcW(hwnd, msg, wp, lp);
     if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, SubclassProc, 1);
-        RemovePropW(hwnd, PeerProperty);
+        // The control is going: its class's procedure has the last word, and the peer no handle.
+        const WNDPROC classProc = peer->FClassProc;
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         peer->FHandle = nullptr;
-        return DefSubclassProc(hwnd, msg, wp, lp);
+        return CallWindowProcW(classProc, hwnd, msg, wp, lp);
     }
     LRESULT result = 0;
     if (Reflect(msg, wp, lp, result)) return result;

@@ -45,10 +45,12 @@ protected:
     UINT Dpi() const { return FDpi; }
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    // The control's window procedure in place of its class's, which it calls for the rest.
+    static LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
     TControl& FControl;
     HWND FHandle = nullptr;
+    WNDPROC FClassProc = nullptr;
     UINT FDpi = 96;
     TWin32Font FFont;
 };
