@@ -250,18 +250,6 @@ std::vector<double> Ratios(const std::vector<double>& a, const std::vector<doubl
     return r;
 }
 
-// Runs `measure` for the calculator and for the floor in turn, `pairs` times after the warm-up.
-template <typename F>
-void Paired(const Options& o, int pairs, const std::string& floor, F measure, std::vector<double>& a,
-            std::vector<double>& b) {
-    for (int i = 0; i < o.Warmup + pairs; ++i) {
-        const double calculator = measure(o.Calculator), floorValue = measure(floor);
-        if (i < o.Warmup) continue;
-        a.push_back(calculator);
-        b.push_back(floorValue);
-    }
-}
-
 void Startup(XProbe& x, const Options& o) {
     std::vector<double> mappedA, mappedB, drawnA, drawnB;
     for (int i = 0; i < o.Warmup + o.Pairs; ++i) {
@@ -281,7 +269,12 @@ void Startup(XProbe& x, const Options& o) {
 
 void Keystrokes(XProbe& x, const Options& o) {
     std::vector<double> a, b;
-    Paired(o, o.Pairs, o.Echo, [&](const std::string& path) { return KeystrokeMs(x, o, path); }, a, b);
+    for (int i = 0; i < o.Warmup + o.Pairs; ++i) {
+        const double calculator = KeystrokeMs(x, o, o.Calculator), floor = KeystrokeMs(x, o, o.Echo);
+        if (i < o.Warmup) continue;
+        a.push_back(calculator);
+        b.push_back(floor);
+    }
     Row(o, "key sent to result drawn (" + std::to_string(a.size()) + " pairs × " + std::to_string(o.Keys) + " keys)",
         Text(Summarise(a), "ms", 2), Text(Summarise(b), "ms", 2) + " echo", Quantile(Ratios(a, b), 0.5), "≤ 1.2");
 }
