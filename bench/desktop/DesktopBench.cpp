@@ -251,20 +251,25 @@ std::vector<double> Ratios(const std::vector<double>& a, const std::vector<doubl
 }
 
 void Startup(XProbe& x, const Options& o) {
-    std::vector<double> mappedA, mappedB, drawnA, drawnB;
+    // Rounds of three (calculator, empty window, echo): the echo floor also has fields to draw.
+    std::vector<double> mapped, drawn, emptyMapped, emptyDrawn, echoDrawn;
     for (int i = 0; i < o.Warmup + o.Pairs; ++i) {
-        const StartupTimes calculator = StartupOf(x, o, o.Calculator), floor = StartupOf(x, o, o.Empty);
+        const StartupTimes calculator = StartupOf(x, o, o.Calculator), empty = StartupOf(x, o, o.Empty),
+                           echo = StartupOf(x, o, o.Echo);
         if (i < o.Warmup) continue;
-        mappedA.push_back(calculator.MappedMs);
-        mappedB.push_back(floor.MappedMs);
-        drawnA.push_back(calculator.DrawnMs);
-        drawnB.push_back(floor.DrawnMs);
+        mapped.push_back(calculator.MappedMs);
+        drawn.push_back(calculator.DrawnMs);
+        emptyMapped.push_back(empty.MappedMs);
+        emptyDrawn.push_back(empty.DrawnMs);
+        echoDrawn.push_back(echo.DrawnMs);
     }
-    const std::string pairs = " (" + std::to_string(drawnA.size()) + " pairs)";
-    Row(o, "start-up to window drawn" + pairs, Text(Summarise(drawnA), "ms", 1),
-        Text(Summarise(drawnB), "ms", 1) + " empty window", Quantile(Ratios(drawnA, drawnB), 0.5), "≤ 1.15");
-    Row(o, "  of which to window mapped", Text(Summarise(mappedA), "ms", 1),
-        Text(Summarise(mappedB), "ms", 1) + " empty window", Quantile(Ratios(mappedA, mappedB), 0.5), "");
+    const std::string pairs = " (" + std::to_string(drawn.size()) + " pairs)";
+    Row(o, "start-up to window drawn" + pairs, Text(Summarise(drawn), "ms", 1),
+        Text(Summarise(emptyDrawn), "ms", 1) + " empty window", Quantile(Ratios(drawn, emptyDrawn), 0.5), "≤ 1.15");
+    Row(o, "  of which to window mapped", Text(Summarise(mapped), "ms", 1),
+        Text(Summarise(emptyMapped), "ms", 1) + " empty window", Quantile(Ratios(mapped, emptyMapped), 0.5), "");
+    Row(o, "  the same runs beside the echo floor", Text(Summarise(drawn), "ms", 1),
+        Text(Summarise(echoDrawn), "ms", 1) + " echo", Quantile(Ratios(drawn, echoDrawn), 0.5), "");
 }
 
 void Keystrokes(XProbe& x, const Options& o) {
