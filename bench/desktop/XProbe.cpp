@@ -80,16 +80,19 @@ std::optional<MappedWindow> XProbe::AwaitMap(int minWidth, int minHeight, Clock:
     return std::nullopt;
 }
 
-std::optional<Clock::time_point> XProbe::AwaitDrawn(const Rect& area, Clock::duration quiet, Clock::duration timeout) {
+std::optional<Clock::time_point> XProbe::LastDrawing(const Rect& area, Clock::duration quiet,
+                                                     Clock::duration timeout, std::optional<Clock::time_point> last) {
     const auto deadline = Clock::now() + timeout;
-    std::optional<Clock::time_point> last;
     for (;;) {
-        const auto until = last ? std::min(deadline, *last + quiet) : deadline;
-        xcb_generic_event_t* e = Next(until);
+        xcb_generic_event_t* e = Next(last ? std::min(deadline, *last + quiet) : deadline);
         if (!e) return last;
         Reply<xcb_generic_event_t> event(e);
         if (DrawsInside(e, area)) last = Clock::now();
     }
+}
+
+std::optional<Clock::time_point> XProbe::AwaitDrawn(const Rect& area, Clock::duration quiet, Clock::duration timeout) {
+    return LastDrawing(area, quiet, timeout, std::nullopt);
 }
 
 std::optional<Clock::time_point> XProbe::AwaitDrawing(const Rect& area, Clock::duration timeout) {
@@ -102,12 +105,7 @@ std::optional<Clock::time_point> XProbe::AwaitDrawing(const Rect& area, Clock::d
 }
 
 void XProbe::AwaitQuiet(const Rect& area, Clock::duration quiet, Clock::duration timeout) {
-    const auto deadline = Clock::now() + timeout;
-    auto last = Clock::now();
-    while (xcb_generic_event_t* e = Next(std::min(deadline, last + quiet))) {
-        Reply<xcb_generic_event_t> event(e);
-        if (DrawsInside(e, area)) last = Clock::now();
-    }
+    LastDrawing(area, quiet, timeout, Clock::now());
 }
 
 bool XProbe::AwaitGone(xcb_window_t window, Clock::duration timeout) {

@@ -58,6 +58,10 @@ private:
     // One event, or none before the deadline.
     xcb_generic_event_t* Next(Clock::time_point deadline);
     xcb_keycode_t KeycodeOf(unsigned keysym);
+    // The last drawing inside `area` before `quiet` passes without one, counted from `last` (from
+    // the first drawing when none is given); `last` again if nothing is drawn before the timeout.
+    std::optional<Clock::time_point> LastDrawing(const Rect& area, Clock::duration quiet, Clock::duration timeout,
+                                                 std::optional<Clock::time_point> last);
     // Whether `e` reports new pixels inside `area`.
     bool DrawsInside(const xcb_generic_event_t* e, const Rect& area) const;
 
