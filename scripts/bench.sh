@@ -17,6 +17,7 @@ if [ "${1:-}" = "--short" ]; then
     pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2
 fi
 
+mkdir -p build
 echo "Building the programs and their floors (log: build/bench.log)"
 {
     cmake --preset linux && cmake --build --preset linux -j 1 --target orvanthe-calc qt-EmptyWindow qt-EchoWindow desktop_bench &&
@@ -28,20 +29,18 @@ L=build/linux W=build/windows
 out=artifacts/bench
 mkdir -p "$out"
 rows=$(mktemp) runtime=$(mktemp -d)
-export ORV_WINE_ROOT=$ROOT/build/bench ORV_DISPLAY=:96 DISPLAY=:96 XDG_RUNTIME_DIR=$runtime
+export ORV_WINE_ROOT=$ROOT/build/bench XDG_RUNTIME_DIR=$runtime
 export WINEPREFIX=$ORV_WINE_ROOT/wine-96
-xvfb=""
+XVFB_PID=""
 cleanup() {
     # Only what this script started: the Wine server of its own prefix, and its display.
     wineserver -k 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$rows" "$runtime"
 }
 trap cleanup EXIT
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >build/bench-xvfb.log 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY (build/bench-xvfb.log)"; exit 1; }
+start_xvfb 1280x1024 build/bench-xvfb.log
+export ORV_DISPLAY=$DISPLAY
 unset QT_QPA_PLATFORM
 
 bench() { "$L/bench/desktop/desktop_bench" --warmup "$warmup" --keys "$keys" --memory-keys "$memory_keys" \

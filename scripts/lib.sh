@@ -26,3 +26,25 @@ need_build_tools() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+# Starts Xvfb on a display number that is free (the server picks it and reports it once it accepts
+# clients), so that runs side by side never share a display. Exports DISPLAY, sets XVFB_PID.
+# Usage: start_xvfb WIDTHxHEIGHT LOGFILE
+start_xvfb() {
+    local size=$1 log=$2 number
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >"$log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 150); do
+        [ -s "$number" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$number" ]; then
+        rm -f "$number"
+        echo "Xvfb did not start: $(cat "$log")" >&2
+        return 1
+    fi
+    export DISPLAY=:$(tr -dc 0-9 <"$number")
+    rm -f "$number"
+}

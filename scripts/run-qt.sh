@@ -14,7 +14,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 need_packages xvfb x11-utils imagemagick
-export DISPLAY=${ORV_DISPLAY:-:92}
 shot=artifacts/qt/run-screenshot.png
 mkdir -p artifacts/qt
 . scripts/x11-session.sh

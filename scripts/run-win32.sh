@@ -5,6 +5,7 @@
 cd "$ROOT"
 need_build_tools
 need_packages g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth x11-utils fonts-arphic-uming imagemagick
+mkdir -p build artifacts/win32
 cmake --preset windows >build/windows-build.log 2>&1 || { tail -20 build/windows-build.log; exit 1; }
 cmake --build --preset windows -j 1 --target OrvantheCalc >>build/windows-build.log 2>&1 ||
     { grep -E "error|FAILED" build/windows-build.log | head -20; exit 1; }
@@ -14,7 +15,6 @@ if [ -n "${DISPLAY:-}" ]; then
     ORV_DISPLAY=$DISPLAY ORV_WINE_WM=1 exec tests/win32/wine-run.sh "$EXE"
 fi
 
-export ORV_DISPLAY=:92
 XVFB_PID="" APP_PID=""
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
@@ -22,9 +22,8 @@ cleanup() {
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
-Xvfb "$ORV_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >build/windows-xvfb-run.log 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do DISPLAY=$ORV_DISPLAY xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+start_xvfb 1280x1024 build/windows-xvfb-run.log
+export ORV_DISPLAY=$DISPLAY
 tests/win32/wine-run.sh "$EXE" >build/windows-run.log 2>&1 &
 APP_PID=$!
 # The first start also creates the Wine prefix.
@@ -33,6 +32,5 @@ for _ in $(seq 120); do
     DISPLAY=$ORV_DISPLAY xwininfo -root -tree 2>/dev/null | grep -q "Orvanthe" && break
 done
 sleep 2
-mkdir -p artifacts/win32
 DISPLAY=$ORV_DISPLAY import -window root artifacts/win32/run.png
 echo "No DISPLAY: ran the program on a virtual display; screenshot: artifacts/win32/run.png"

@@ -9,8 +9,6 @@ need_build_tools
 need_packages g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth x11-utils fonts-arphic-uming \
     python3-pefile imagemagick
 
-DISPLAY_NUMBER=91
-export ORV_DISPLAY=:$DISPLAY_NUMBER
 XVFB_PID=""
 cleanup() {
     # Only what this script started: its display, and the Wine servers of its own prefixes.
@@ -22,13 +20,8 @@ cleanup() {
 trap cleanup EXIT
 
 mkdir -p build artifacts/win32
-Xvfb "$ORV_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >build/windows-xvfb.log 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do
-    DISPLAY=$ORV_DISPLAY xdpyinfo >/dev/null 2>&1 && break
-    kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb could not start on $ORV_DISPLAY (see build/windows-xvfb.log)"; exit 1; }
-    sleep 0.2
-done
+start_xvfb 1280x1024 build/windows-xvfb.log
+export ORV_DISPLAY=$DISPLAY
 
 echo "Building the Windows program (log: build/windows-build.log)"
 cmake --preset windows >build/windows-build.log 2>&1 || { tail -20 build/windows-build.log; exit 1; }

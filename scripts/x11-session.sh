@@ -1,11 +1,12 @@
-# Shared by the scripts that run the Linux program on a virtual X display of their own. Source it
-# after exporting DISPLAY; it sets $log (a scratch folder), $xvfb, $bus and $app (the processes it
+# Shared by the scripts that run the Linux program on a virtual X display of their own. Source it;
+# it sets $log (a scratch folder), $xvfb, $bus and $app (the processes it
 # or the script starts), and a cleanup on exit that stops those and only those.
-#   start_display             Xvfb on $DISPLAY, waited for
+#   start_display             Xvfb on a free display, waited for; exports DISPLAY
 #   start_accessibility_bus   the AT-SPI bus on the session bus, waited for
 #   windows                   how many of the program's windows are visible
 #   await_windows N WHY       waits for N of them, or fails with WHY
 #   close_and_await_exit W    closes window W as a window manager would; exit code 0 or fail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 log=$(mktemp -d)
 xvfb= bus= app=
 cleanup() {
@@ -20,11 +21,8 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_display() {
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$log/xvfb" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    # Our own server, not one still shutting down on the same number.
-    kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$log/xvfb")"
+    start_xvfb 1024x768 "$log/xvfb" || fail "no virtual display"
+    xvfb=$XVFB_PID
     unset QT_QPA_PLATFORM
 }
 

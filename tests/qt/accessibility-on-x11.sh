@@ -9,7 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ORV_IN_SESSION:-}" ]; then
     exec env ORV_IN_SESSION=1 dbus-run-session -- bash "$0" "$@"
 fi
-export DISPLAY=:92
 . "$here/../../scripts/x11-session.sh"
 start_display
 start_accessibility_bus

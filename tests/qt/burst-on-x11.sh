@@ -18,7 +18,6 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ORV_IN_SESSION:-}" ]; then
 fi
 seed=${ORV_BURST_SEED:-20261216}
 steps=${ORV_BURST_STEPS:-500}
-export DISPLAY=:93
 mkdir -p "$artifacts"
 . "$here/../../scripts/x11-session.sh"
 fail() { echo "FAIL: $*" >&2; echo "replay: ORV_BURST_SEED=$seed ORV_BURST_STEPS=$steps" >&2; exit 1; }

@@ -7,7 +7,6 @@ set -euo pipefail
 program=$1
 artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
-export DISPLAY=:93
 mkdir -p "$artifacts"
 . "$here/../../scripts/x11-session.sh"
 start_display

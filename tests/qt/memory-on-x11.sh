@@ -9,7 +9,6 @@ set -euo pipefail
 program=$1
 artifacts=$2
 mkdir -p "$artifacts"
-export DISPLAY=:93
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/x11-session.sh"
 start_display

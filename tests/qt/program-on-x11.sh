@@ -8,7 +8,6 @@ program=$1
 artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
 title='Orvanthe经验计算器(110级版)'
-export DISPLAY=:92
 mkdir -p "$artifacts"
 . "$here/../../scripts/x11-session.sh"
 start_display
