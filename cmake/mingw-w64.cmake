@@ -1,9 +1,11 @@
 # Cross-builds the Windows program with mingw-w64 (POSIX thread model) as one self-contained .exe,
 # and runs what it builds for tests under Wine.
+#   ORV_WINDOWS_CPU   x86_64 (default, the 64-bit program) or i686 (the 32-bit one)
+set(ORV_WINDOWS_CPU x86_64 CACHE STRING "Processor of the Windows program: x86_64 or i686")
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_SYSTEM_PROCESSOR ${ORV_WINDOWS_CPU})
 
-set(ORV_MINGW x86_64-w64-mingw32)
+set(ORV_MINGW ${ORV_WINDOWS_CPU}-w64-mingw32)
 set(CMAKE_C_COMPILER ${ORV_MINGW}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ORV_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${ORV_MINGW}-windres)
@@ -14,10 +16,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# No libstdc++, libgcc or winpthread DLL beside any executable: everything links in.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-# The Windows 10 API (per-monitor DPI); UTF-16 entry points for every Win32 call.
-add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE)
+# No libstdc++, libgcc or winpthread DLL beside any executable: everything links in. The PE header
+# admits Windows 7 (6.1), the oldest system the programs start on.
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+  "-static -static-libgcc -static-libstdc++ -Wl,--major-subsystem-version,6,--minor-subsystem-version,1,--major-os-version,6,--minor-os-version,1")
+# The Windows 7 API, so that nothing newer is called by name: what later systems add (per-window
+# DPI) is looked up at run time. UTF-16 entry points for every Win32 call.
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 UNICODE _UNICODE)
 
 # Test executables run under Wine, in the private prefix and display the wrapper chooses.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/wine-run.sh)

@@ -27,6 +27,25 @@ need_build_tools() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
+# True when this machine's kernel runs 32-bit x86 programs (some kernels are built without it, and
+# then no 32-bit loader, Wine's included, starts). Tries the smallest such program: exit(0).
+runs_32bit_x86() {
+    local probe status
+    probe=$(mktemp)
+    /usr/bin/python3 - "$probe" <<'PY'
+import struct, sys
+base, code = 0x08048000, bytes.fromhex("b801000000" "31db" "cd80")  # mov eax, 1; xor ebx, ebx; int 0x80
+size = 52 + 32 + len(code)
+elf = struct.pack("<4sBBBB8xHHIIIIIHHHHHH", b"\x7fELF", 1, 1, 1, 0, 2, 3, 1, base + 84, 52, 0, 0, 52, 32, 1, 0, 0, 0)
+elf += struct.pack("<IIIIIIII", 1, 0, base, base, size, size, 5, 0x1000)
+open(sys.argv[1], "wb").write(elf + code)
+PY
+    chmod +x "$probe"
+    "$probe" 2>/dev/null && status=0 || status=1
+    rm -f "$probe"
+    return "$status"
+}
+
 # Starts Xvfb on a display number that is free (the server picks it and reports it once it accepts
 # clients), so that runs side by side never share a display. Exports DISPLAY, sets XVFB_PID.
 # Usage: start_xvfb WIDTHxHEIGHT LOGFILE

@@ -23,24 +23,56 @@ mkdir -p build artifacts/win32
 start_xvfb 1280x1024 build/windows-xvfb.log
 export ORV_DISPLAY=$DISPLAY
 
-echo "Building the Windows program (log: build/windows-build.log)"
-cmake --preset windows >build/windows-build.log 2>&1 || { tail -20 build/windows-build.log; exit 1; }
-cmake --build --preset windows -j 1 >>build/windows-build.log 2>&1 || { grep -E "error|FAILED" build/windows-build.log | head -20; exit 1; }
+# Builds a preset's program and tests (log: build/PRESET-build.log).
+build_preset() {
+    local preset=$1
+    echo "Building the $preset preset (log: build/$preset-build.log)"
+    cmake --preset "$preset" >"build/$preset-build.log" 2>&1 || { tail -20 "build/$preset-build.log"; return 1; }
+    cmake --build --preset "$preset" -j 1 >>"build/$preset-build.log" 2>&1 ||
+        { grep -E "error|FAILED" "build/$preset-build.log" | head -20; return 1; }
+}
 
-echo "Testing under Wine on $ORV_DISPLAY (log: build/windows-test.log)"
-rm -f artifacts/win32/*.bmp
+# Builds a preset and runs all its tests under Wine (log: build/PRESET-test.log), its screenshots
+# in artifacts/win32/ (the 32-bit program's in artifacts/win32/i686/).
+build_and_test() {
+    local preset=$1 shots=artifacts/win32 status=0
+    [ "$preset" = windows ] || shots=artifacts/win32/i686
+    mkdir -p "$shots"
+    build_preset "$preset" || return 1
+    echo "Testing the $preset preset under Wine on $ORV_DISPLAY (log: build/$preset-test.log)"
+    rm -f "$shots"/*.bmp
+    # Where the window tests save their screenshots, as Wine names the folder (drive Z: is /).
+    local where="Z:$(pwd -P)/$shots"
+    ORV_ARTIFACTS=${where//\//\\} ctest --preset "$preset" -j 1 >"build/$preset-test.log" 2>&1 || status=$?
+    for bmp in "$shots"/*.bmp; do
+        [ -e "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
+    done
+    if [ "$status" -ne 0 ]; then
+        sed -n '/The following tests FAILED/,$p' "build/$preset-test.log"
+        grep -E "Failure|Expected|Actual|Which is|FAILED  \]" "build/$preset-test.log" | head -40
+    fi
+    grep -E "tests passed|tests failed" "build/$preset-test.log" | tail -1
+    echo "Screenshots: $(ls "$shots"/*.png 2>/dev/null | tr '\n' ' ')"
+    return "$status"
+}
+
 status=0
-# Where the window tests save their screenshots, as Wine names the folder (drive Z: is /).
-artifacts="Z:$(pwd -P)/artifacts/win32"
-export ORV_ARTIFACTS=${artifacts//\//\\}
-ctest --preset windows -j 1 >build/windows-test.log 2>&1 || status=$?
-for bmp in artifacts/win32/*.bmp; do
-    [ -e "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
-done
-if [ "$status" -ne 0 ]; then
-    sed -n '/The following tests FAILED/,$p' build/windows-test.log
-    grep -E "Failure|Expected|Actual|Which is|FAILED  \]" build/windows-test.log | head -40
+build_and_test windows || status=1
+
+# The 32-bit program: built, its file checked, and its window tests run where this machine's
+# kernel runs 32-bit x86 programs (Wine's 32-bit half needs that; some kernels are built without).
+if runs_32bit_x86; then
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        dpkg --add-architecture i386
+        unset ORV_APT_UPDATED
+    fi
+    need_packages g++-mingw-w64-i686-posix wine32:i386
+    build_and_test windows32 || status=1
+else
+    need_packages g++-mingw-w64-i686-posix
+    echo "This machine's kernel runs no 32-bit x86 program: the 32-bit program is built and its file checked;"
+    echo "its window tests cannot run here."
+    { build_preset windows32 &&
+        /usr/bin/python3 tests/win32/resources_test.py build/windows32/app/win32/OrvantheCalc.exe i686; } || status=1
 fi
-grep -E "tests passed|tests failed" build/windows-test.log | tail -1
-echo "Screenshots: $(ls artifacts/win32/*.png 2>/dev/null | tr '\n' ' ')"
 exit "$status"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Win32Dpi.h"
 #include "Win32Graphics.h"
 
 INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state) {
@@ -31,22 +32,11 @@ SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, i
     return {r.right - r.left, r.bottom - r.top};
 }
 
-NONCLIENTMETRICSW NonClientMetrics(UINT dpi) {
-    NONCLIENTMETRICSW ncm{};
-    ncm.cbSize = sizeof ncm;
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0, dpi)) {
-        // Without the metrics, the stock GUI font: the dialog still shows its text.
-        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof ncm.lfMessageFont, &ncm.lfMessageFont);
-        ncm.lfCaptionFont = ncm.lfMessageFont;
-    }
-    return ncm;
-}
-
 int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi) {
     TWin32Font font;
-    font.Assign(NonClientMetrics(dpi).lfCaptionFont);
+    font.Assign(NonClientMetricsForDpi(dpi).lfCaptionFont);
     return MeasureText(dialog, font.Handle(), caption, DT_SINGLELINE | DT_NOPREFIX).cx +
-           2 * GetSystemMetricsForDpi(SM_CXSIZE, dpi);
+           2 * SystemMetricForDpi(SM_CXSIZE, dpi);
 }
 
 RECT WorkAreaOf(HWND window) {
@@ -58,8 +48,8 @@ RECT WorkAreaOf(HWND window) {
 
 void PlaceDialog(HWND dialog, int width, int height, TDialogPlace place, HWND owner) {
     RECT frame{0, 0, width, height};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), GetDpiForWindow(dialog));
+    AdjustWindowRectForDpi(frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)),
+                           static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), DpiOf(dialog));
     int w = frame.right - frame.left, h = frame.bottom - frame.top;
     // The frame actually drawn may differ from the one computed for the DPI (Wine drawing it
     // itself): the client area is what must be exact, the text being measured to fit it.

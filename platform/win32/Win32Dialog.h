@@ -22,9 +22,6 @@ HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text
 // into lines no wider than width when the format has DT_WORDBREAK.
 SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, int width = 0);
 
-// The system's non-client metrics (caption and message-box fonts among them) at a DPI.
-NONCLIENTMETRICSW NonClientMetrics(UINT dpi);
-
 // Width of the caption's text in the system's caption font, with room for the close box, so that
 // the title shows whole.
 int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi);

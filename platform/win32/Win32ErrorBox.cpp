@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Win32Dialog.h"
+#include "Win32Dpi.h"
 #include "Win32Graphics.h"
 #include "Win32Text.h"
 
@@ -50,15 +51,15 @@ void SetFont(HWND control, HFONT font) { SendMessageW(control, WM_SETFONT, reint
 // largest size allowed that clips the rest. The static still holds the whole text, and draws
 // only the lines that fit, so that neither its measuring nor its painting grows with the text.
 void Layout(HWND dialog, TBoxState& state) {
-    const UINT dpi = GetDpiForWindow(dialog);
-    state.Font.Assign(NonClientMetrics(dpi).lfMessageFont);
+    const UINT dpi = DpiOf(dialog);
+    state.Font.Assign(NonClientMetricsForDpi(dpi).lfMessageFont);
     const HFONT font = state.Font.Handle();
     const int margin = Scale(Margin, dpi), gap = Scale(IconGap, dpi), bw = Scale(ButtonWidth, dpi),
-              bh = Scale(ButtonHeight, dpi), icon = GetSystemMetricsForDpi(SM_CXICON, dpi);
+              bh = Scale(ButtonHeight, dpi), icon = SystemMetricForDpi(SM_CXICON, dpi);
 
     RECT frame{0, 0, 0, 0};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
+    AdjustWindowRectForDpi(frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)),
+                           static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
     const RECT work = WorkAreaOf(state.Owner ? state.Owner : dialog);
     const int maxWidth = (work.right - work.left) * 2 / 3 - (frame.right - frame.left);
     const int maxHeight = (work.bottom - work.top) * 2 / 3 - (frame.bottom - frame.top);

@@ -3,6 +3,7 @@
 #include "Win32Text.h"
 #include "Win32CheckBox.h"
 #include "Win32ComboBox.h"
+#include "Win32Dpi.h"
 #include "Win32Edit.h"
 #include "Win32GroupBox.h"
 #include "Win32Label.h"
@@ -61,7 +62,7 @@ TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
     CreateWindowExW(ExStyleOf(form), FormClass, Widen(form.Caption()).c_str(), StyleOf(form), CW_USEDEFAULT,
                     CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!FHandle) throw std::runtime_error("cannot create the window of " + form.Name());
-    FDpi = GetDpiForWindow(FHandle);
+    FDpi = DpiOf(FHandle);
     RECT r{};
     GetWindowRect(FHandle, &r);
     FitClient(r.left, r.top);
@@ -89,7 +90,7 @@ void TWin32FormPeer::CreateControls(const TWinControl& parent, HWND parentHandle
 void TWin32FormPeer::FitClient(int left, int top) {
     const int width = Scale(FForm.ClientWidth(), FDpi), height = Scale(FForm.ClientHeight(), FDpi);
     RECT r{0, 0, width, height};
-    AdjustWindowRectExForDpi(&r, StyleOf(FForm), FALSE, ExStyleOf(FForm), FDpi);
+    AdjustWindowRectForDpi(r, StyleOf(FForm), ExStyleOf(FForm), FDpi);
     SetWindowPos(FHandle, nullptr, left, top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // The frame actually drawn may differ from the one computed for the DPI (a system that
     // scales the caption differently): the client area is what must be exact.

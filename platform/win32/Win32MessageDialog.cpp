@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Win32Dialog.h"
+#include "Win32Dpi.h"
 #include "Win32Graphics.h"
 #include "Win32Text.h"
 #include "platform/ErrorBoundary.h"
@@ -19,7 +20,7 @@ struct TDialogState {
 };
 
 void Layout(HWND dialog, TDialogState& state) {
-    const UINT dpi = GetDpiForWindow(dialog);
+    const UINT dpi = DpiOf(dialog);
     state.Font.Assign(DialogFont, dpi);
     const HWND text = GetDlgItem(dialog, TextId), button = GetDlgItem(dialog, IDOK);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(state.Font.Handle()), FALSE);

@@ -1,15 +1,24 @@
 // The window in this process on the real backend: told that it moved to a screen of another DPI
-// (Wine gives every screen one DPI, so the move itself cannot be made from outside), changed by
-// the program, and given characters as the edit control receives them.
+// (Wine gives every screen one DPI, so the move itself cannot be made from outside), made with
+// only the DPI services of older Windows, changed by the program, and given characters as the edit
+// control receives them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "InProcessWindow.h"
 #include "platform/Application.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Form.h"
 #include "ui/Unit1.h"
+
+// Test names and failures say which services a case used.
+void PrintTo(TDpiServices s, std::ostream* os) {
+    *os << (s == TDpiServices::System ? "all the system has" : s == TDpiServices::Windows81 ? "Windows 8.1's" : "Windows 7's");
+}
 
 namespace {
 
@@ -65,6 +74,48 @@ TEST_F(Backend, DpiChangeScalesEverythingAndBack) {
         }
     }
 }
+
+// The window as Windows 7 (one DPI for every screen, no per-DPI metrics) and Windows 8.1 (a DPI
+// per monitor) make it: the same exact sizes at the screen's DPI as with Windows 10's services.
+struct OlderWindows : Backend, testing::WithParamInterface<TDpiServices> {
+    OlderWindows() { UseDpiServices(GetParam()); }
+    ~OlderWindows() override { UseDpiServices(TDpiServices::System); }
+};
+
+TEST_P(OlderWindows, SizeEverythingExactlyAtTheScreensDpi) {
+    EXPECT_EQ(DpiServicesInUse(), GetParam());
+    // The DPI the test's screen was given, not what the program found.
+    const char* screen = std::getenv("ORV_WINE_DPI");
+    const int dpi = screen ? std::atoi(screen) : 96;
+    const auto px = [dpi](int length) { return MulDiv(length, dpi, 96); };
+    const SIZE client = ClientOf(window);
+    EXPECT_EQ(client.cx, px(530));
+    EXPECT_EQ(client.cy, px(164));
+    const RECT edit = PlaceOf(HandleOf(Form1->Edit1)), list = PlaceOf(HandleOf(Form1->ComboBox2));
+    const RECT wantEdit{px(216), px(24), px(216) + px(57), px(24) + px(24)},
+               wantList{px(432), px(120), px(432) + px(89), px(120) + px(24)};
+    EXPECT_TRUE(EqualRect(&edit, &wantEdit)) << edit.left << "," << edit.top << " " << edit.right << "," << edit.bottom;
+    EXPECT_TRUE(EqualRect(&list, &wantList)) << list.left << "," << list.top << " " << list.right << "," << list.bottom;
+    auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(Form1->Edit1), WM_GETFONT, 0, 0));
+    LOGFONTW lf{};
+    ASSERT_TRUE(GetObjectW(font, sizeof lf, &lf));
+    EXPECT_EQ(lf.lfHeight, -px(16));
+    // A move to another screen still rescales, with the DPI the system sends.
+    const int moved = dpi * 3 / 2;
+    MoveToDpi(static_cast<UINT>(moved));
+    EXPECT_EQ(ClientOf(window).cx, MulDiv(530, moved, 96));
+    EXPECT_EQ(ClientOf(window).cy, MulDiv(164, moved, 96));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, OlderWindows,
+                         testing::Values(TDpiServices::System, TDpiServices::Windows81, TDpiServices::Windows7),
+                         [](const testing::TestParamInfo<TDpiServices>& info) {
+                             switch (info.param) {
+                                 case TDpiServices::System: return std::string("Windows10");
+                                 case TDpiServices::Windows81: return std::string("Windows81");
+                                 default: return std::string("Windows7");
+                             }
+                         });
 
 TEST_F(Backend, ProgramChangesRaiseNoUserEvents) {
     // Were the native list or box to report these as the user's, a handler would rewrite Edit3.

@@ -1,4 +1,9 @@
-// The window tests see the screen in real pixels, as the program does, whatever the DPI.
+// The window tests see the screen in real pixels, as the program does, whatever the DPI. They run
+// on a system with Windows 10's API (the program itself asks for nothing newer than Windows 7's).
+#undef WINVER
+#undef _WIN32_WINNT
+#define WINVER 0x0A00
+#define _WIN32_WINNT 0x0A00
 #include <windows.h>
 
 #include <gtest/gtest.h>

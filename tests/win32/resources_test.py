@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reads the resources and imports back from the built program file: the manifest, the version
-record, the icon, and that the program needs no DLL but the system's.
+record, the icon, that the program needs no DLL but the system's and no function that Windows 7
+lacks, and that its header admits Windows 7.
 
-  resources_test.py OrvantheCalc.exe
+  resources_test.py OrvantheCalc.exe x86_64|i686
 """
 import struct
 import sys
@@ -14,10 +15,42 @@ import pefile
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 ASM1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
-# DLLs every Windows installation has; nothing else may be imported.
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll"}
+# Every function the program may import, by DLL: each is in Windows 7 SP1 (most far older). The
+# DLLs are the system's own; anything newer is looked up at run time instead.
+WINDOWS7 = {
+    "comctl32.dll": "InitCommonControlsEx",
+    "gdi32.dll": """CreateFontIndirectW CreateSolidBrush DeleteObject GetDeviceCaps GetObjectW GetStockObject
+        GetTextMetricsW SelectObject SetBkColor SetTextColor""",
+    "kernel32.dll": """AddVectoredExceptionHandler CloseHandle CreateEventA CreateSemaphoreA DeleteCriticalSection
+        DuplicateHandle EnterCriticalSection FreeLibrary GetCurrentProcess GetCurrentProcessId GetCurrentThread
+        GetCurrentThreadId GetHandleInformation GetLastError GetModuleHandleA GetModuleHandleW GetProcAddress
+        GetProcessAffinityMask GetStartupInfoA GetSystemTimeAsFileTime GetThreadContext GetThreadPriority
+        GetTickCount64 InitializeCriticalSection IsDBCSLeadByteEx IsDebuggerPresent LeaveCriticalSection
+        LoadLibraryA LoadLibraryExW LoadLibraryW MulDiv MultiByteToWideChar OpenProcess OutputDebugStringA
+        RaiseException ReleaseSemaphore RemoveVectoredExceptionHandler ResetEvent ResumeThread RtlCaptureContext
+        RtlLookupFunctionEntry RtlUnwindEx RtlVirtualUnwind SetEvent SetLastError SetProcessAffinityMask
+        SetThreadContext SetThreadPriority SetUnhandledExceptionFilter Sleep SuspendThread TlsAlloc TlsGetValue
+        TlsSetValue TryEnterCriticalSection VirtualProtect VirtualQuery WaitForMultipleObjects
+        WaitForSingleObject WideCharToMultiByte __C_specific_handler lstrcpynW""",
+    "msvcrt.dll": """___lc_codepage_func ___mb_cur_max_func __getmainargs __initenv __iob_func __mb_cur_max
+        __p__acmdln __p__commode __p__fmode __set_app_type __setusermatherr _acmdln _amsg_exit _beginthreadex
+        _cexit _close _commode _endthreadex _errno _fmode _initterm _iob _onexit _read _setjmp _setjmp3 _strdup
+        _ultoa abort atoi calloc exit fprintf fputc fputs free fwrite localeconv longjmp malloc memchr memcmp
+        memcpy memmove memset printf realloc setlocale signal strchr strcmp strerror strlen strncmp vfprintf
+        wcslen""",
+    "user32.dll": """AdjustWindowRectEx CallWindowProcW CreateWindowExW DefWindowProcW DestroyWindow
+        DialogBoxIndirectParamW DispatchMessageW DrawTextW EndDialog FillRect GetClientRect GetDC GetDlgItem
+        GetFocus GetMessageW GetMonitorInfoW GetSysColor GetSysColorBrush GetSystemMetrics GetWindowLongPtrW
+        GetWindowLongW GetWindowRect GetWindowTextLengthW GetWindowTextW InvalidateRect IsChild IsDialogMessageW
+        IsWindow LoadCursorW LoadIconW LoadImageW MessageBoxW MonitorFromWindow PostQuitMessage RegisterClassExW
+        ReleaseDC SendMessageW SetFocus SetWindowLongPtrW SetWindowLongW SetWindowPos SetWindowTextW ShowWindow
+        SystemParametersInfoW TranslateMessage UpdateWindow""",
+}
+WINDOWS7 = {dll: set(names.split()) for dll, names in WINDOWS7.items()}
+MACHINES = {"x86_64": "IMAGE_FILE_MACHINE_AMD64", "i686": "IMAGE_FILE_MACHINE_I386"}
 
 PE = None
+CPU = None
 
 
 def resource(type_id, name_id):
@@ -58,8 +91,10 @@ class Manifest(unittest.TestCase):
         settings = self.root.find(f"{ASM3}application/{ASM3}windowsSettings")
         aware = settings.find("{http://schemas.microsoft.com/SMI/2005/WindowsSettings}dpiAware")
         awareness = settings.find("{http://schemas.microsoft.com/SMI/2016/WindowsSettings}dpiAwareness")
+        # Before Windows 8.1 "true/pm" reads as system DPI awareness; from 8.1 on as per-monitor;
+        # Windows 10 (1607) reads dpiAwareness first.
         self.assertEqual(aware.text.strip().lower(), "true/pm")
-        self.assertEqual(awareness.text.split(",")[0].strip(), "PerMonitorV2")
+        self.assertEqual([a.strip() for a in awareness.text.split(",")], ["PerMonitorV2", "PerMonitor"])
 
 
 class Version(unittest.TestCase):
@@ -95,14 +130,29 @@ class Icon(unittest.TestCase):
 class Imports(unittest.TestCase):
     def test_only_system_dlls(self):
         dlls = {e.dll.decode().lower() for e in PE.DIRECTORY_ENTRY_IMPORT}
-        self.assertTrue(dlls <= SYSTEM_DLLS, f"not system DLLs: {sorted(dlls - SYSTEM_DLLS)}")
+        self.assertTrue(dlls <= WINDOWS7.keys(), f"not system DLLs: {sorted(dlls - WINDOWS7.keys())}")
         self.assertIn("comctl32.dll", dlls)
 
-    def test_windows_program(self):
+    def test_only_functions_windows_7_has(self):
+        newer = []
+        for entry in PE.DIRECTORY_ENTRY_IMPORT:
+            dll = entry.dll.decode().lower()
+            for function in entry.imports:
+                name = function.name.decode() if function.name else f"ordinal {function.ordinal}"
+                if name not in WINDOWS7.get(dll, set()):
+                    newer.append(f"{dll}!{name}")
+        self.assertEqual(newer, [], "imports not on the list of Windows 7's functions")
+
+    def test_windows_program_for_windows_7_on(self):
         self.assertEqual(PE.OPTIONAL_HEADER.Subsystem, pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"])
-        self.assertEqual(PE.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"])
+        self.assertEqual(PE.FILE_HEADER.Machine, pefile.MACHINE_TYPE[MACHINES[CPU]])
+        header = PE.OPTIONAL_HEADER
+        # Windows 7 is 6.1: the loader refuses a program that asks for a later system.
+        self.assertLessEqual((header.MajorSubsystemVersion, header.MinorSubsystemVersion), (6, 1))
+        self.assertLessEqual((header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion), (6, 1))
 
 
 if __name__ == "__main__":
     PE = pefile.PE(sys.argv.pop(1))
+    CPU = sys.argv.pop(1)
     unittest.main(verbosity=1)

@@ -3,6 +3,11 @@
 // screen's DPI), centred, with the calculator's frame styles.
 #pragma once
 
+// The floors use Windows 10's DPI calls by name: they are measured on a system that has them.
+#undef WINVER
+#undef _WIN32_WINNT
+#define WINVER 0x0A00
+#define _WIN32_WINNT 0x0A00
 #include <windows.h>
 
 namespace floorwin {
