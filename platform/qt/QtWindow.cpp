@@ -71,6 +71,10 @@ void TQtFormPeer::Build(TWinControl& parent, QWidget* native) {
         widget->setObjectName(QString::fromStdString(control->Name()));
         widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
         if (control->TabStop()) widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(*control)));
+        // A list is announced by its chosen entry, and a label reaches the reader through the label
+        // relation (the buddy below); a list no label names keeps its name as its description.
+        if (control->TabStop() && dynamic_cast<TComboBox*>(control) && !LabelOf(*control))
+            widget->setAccessibleDescription(QString::fromStdString(AccessibleNameOf(*control)));
         FChildren.push_back({control, widget, std::move(peer)});
         if (auto* group = dynamic_cast<TGroupBox*>(control)) Build(*group, widget);
     }

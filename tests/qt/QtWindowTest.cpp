@@ -131,18 +131,47 @@ private slots:
         const std::vector<std::pair<const char*, QString>> names{
             {"Edit1", QStringLiteral("初始等级")}, {"Edit2", QStringLiteral("目标等级")},
             {"Edit3", QStringLiteral("经验消耗")}, {"Edit4", QStringLiteral("信誉消耗")},
-            {"ComboBox2", QStringLiteral("倍数修正")}, {"ComboBox1", QStringLiteral("计算类型")},
             {"CheckBox1", QStringLiteral("1.5倍")}};
         for (const auto& [name, announced] : names) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.Widget<QWidget>(name));
             QVERIFY(iface);
             QCOMPARE(iface->text(QAccessible::Name), announced);
         }
-        QAccessibleInterface* factor = QAccessible::queryAccessibleInterface(w.Widget<QWidget>("ComboBox2"));
-        QCOMPARE(factor->role(), QAccessible::ComboBox);
-        QCOMPARE(factor->text(QAccessible::Value), QStringLiteral("×1"));
         QCOMPARE(w.Widget<QLabel>("Label1")->buddy(), w.Widget<QWidget>("Edit1"));
         QCOMPARE(w.Widget<QLabel>("Label3")->buddy(), w.Widget<QWidget>("ComboBox2"));
+        // A list is named by its chosen entry, has its entries as children with the chosen one
+        // selected, and is labelled by its label or else described by its own name.
+        struct TList {
+            const char* Name;
+            QStringList Entries;
+            QString Label, Description;
+        };
+        const std::vector<TList> lists{
+            {"ComboBox1", {QStringLiteral("人物升级经验"), QStringLiteral("技能升级经验")}, {}, QStringLiteral("计算类型")},
+            {"ComboBox2", {"×1", "×2", "×3", "×4", "×5", "×6", "×7"}, QStringLiteral("倍数修正"), {}}};
+        for (const TList& list : lists) {
+            auto* combo = w.Widget<QComboBox>(list.Name);
+            for (int chosen : {0, 1, 0}) {
+                w.Form().Component<TComboBox>(list.Name)->SetItemIndex(chosen);
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+                QCOMPARE(iface->role(), QAccessible::ComboBox);
+                QCOMPARE(iface->text(QAccessible::Name), list.Entries[chosen]);
+                QCOMPARE(iface->text(QAccessible::Description), list.Description);
+                QStringList entries, selected;
+                QAccessibleInterface* view = iface->child(0);
+                QVERIFY(view);
+                for (int i = 0; i < view->childCount(); ++i) {
+                    entries << view->child(i)->text(QAccessible::Name);
+                    if (view->child(i)->state().selected) selected << view->child(i)->text(QAccessible::Name);
+                }
+                QCOMPARE(entries, list.Entries);
+                QCOMPARE(selected, QStringList{list.Entries[chosen]});
+                QStringList labels;
+                for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+                    if (qobject_cast<QLabel*>(label->object())) labels << label->text(QAccessible::Name);
+                QCOMPARE(labels, list.Label.isEmpty() ? QStringList{} : QStringList{list.Label});
+            }
+        }
         for (const char* result : {"Edit3", "Edit4"}) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.Widget<QWidget>(result));
             QVERIFY(iface->state().readOnly);
