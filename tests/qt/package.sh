@@ -17,6 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/orvanthe-calc ./usr/share/applications/orvanthe-calc.desktop \
+         ./usr/share/icons/hicolor/16x16/apps/orvanthe-calc.png ./usr/share/icons/hicolor/48x48/apps/orvanthe-calc.png \
          ./usr/share/icons/hicolor/32x32/apps/orvanthe-calc.png ./usr/share/icons/hicolor/128x128/apps/orvanthe-calc.png; do
     grep -qx "$f" <<<"$files" || fail "$f is not in the package"
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program on a virtual X display of its own, driven by real X input: the window
 # appears titled, of fixed size and centred; typing recalculates; a letter opens the digits-only
-# box; asked to close as a window manager would, the program ends with exit code 0.
+# box; asked to close as a window manager would, the program ends with exit code 0. The window
+# carries the program's icon in its sizes and the class its desktop entry names.
 # Usage: program-on-x11.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 program=$1
@@ -34,6 +35,14 @@ read -r flags functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | 
 (( (flags & 3) == 3 )) || fail "no Motif functions and decorations given: $flags"
 (( (functions & 0x18) == 0 && (functions & 0x20) != 0 )) || fail "window functions $functions"
 (( (decorations & 0x60) == 0 )) || fail "window decorations $decorations"
+
+# Task bars show the icon the window carries and match the window to its entry by its class.
+python3 "$here/window-icon.py" "$window" "$here/../../app/icon/icon.txt" 16 32 48 128 || fail "window icon"
+entry="$here/../../app/qt/orvanthe-calc.desktop"
+wm_class=$(xprop -id "$window" WM_CLASS | sed 's/^[^=]*= //')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ "$wm_class" = "\"orvanthe-calc\", \"$startup_class\"" ] ||
+    fail "WM_CLASS is $wm_class; the desktop entry orvanthe-calc.desktop names class '$startup_class'"
 
 # The initial level field has the focus; "5" after its "0" makes the experience cost red.
 xdotool windowfocus --sync "$window"
