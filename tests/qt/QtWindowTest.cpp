@@ -199,6 +199,21 @@ private slots:
         }
     }
 
+    // The results are drawn on the window colour, not the window's button face, and on whatever
+    // colour the program gives them.
+    void resultsOnTheWindowColour() {
+        TShownForm1 w;
+        const QColor window = QApplication::palette().color(QPalette::Base);
+        QVERIFY(window != QApplication::palette().color(QPalette::Button));
+        for (const char* name : {"Edit3", "Edit4", "Edit1"}) {
+            QCOMPARE(BackgroundOf(*w.Widget<QLineEdit>(name)), window);
+            w.Form().Component<TEdit>(name)->SetColor(clGreen);
+            QCOMPARE(BackgroundOf(*w.Widget<QLineEdit>(name)), QColor(0, 128, 0));
+            w.Form().Component<TEdit>(name)->SetColor(clWindow);
+            QCOMPARE(BackgroundOf(*w.Widget<QLineEdit>(name)), window);
+        }
+    }
+
     // The window is no dialog that Esc or Enter would close.
     void escapeAndEnterLeaveTheWindowOpen() {
         TShownForm1 w;

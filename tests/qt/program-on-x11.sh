@@ -53,6 +53,14 @@ import -window root "$artifacts/window-x11.png"
 red=$(convert "$artifacts/window-x11.png" -crop "530x164+$left+$top" -fuzz 12% -fill white -opaque '#FF0000' \
     -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
 [ "$red" -gt 20 ] || fail "no red result text on the screen ($red red pixels)"
+# The results stand on the window colour, white, inside their frames (client places of Edit3 and
+# Edit4 in their group boxes, 121 x 24, less the frame).
+for place in 48,112 264,112; do
+    x=$((left + ${place%,*} + 3)) y=$((top + ${place#*,} + 3))
+    ground=$(convert "$artifacts/window-x11.png" -crop "115x18+$x+$y" -format %c histogram:info:- |
+        sort -rn | head -1 | grep -o '#[0-9A-F]\{6\}')
+    [ "$ground" = "#FFFFFF" ] || fail "a result at $place stands on $ground, not the window colour white"
+done
 
 xdotool type a
 await_windows 2 "the digits-only box did not open"
