@@ -1,14 +1,13 @@
 #include "QtWindow.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include "QtCheckBox.h"
 #include "QtComboBox.h"
 #include "QtEdit.h"
 #include "QtGroupBox.h"
 #include "QtLabel.h"
+#include "QtPlacement.h"
 #include "QtStyle.h"
 #include "platform/Navigation.h"
 
@@ -89,20 +88,14 @@ QWidget* TQtFormPeer::WidgetOf(const TControl& control) const {
 void TQtFormPeer::Show() {
     QWidget& w = *FWindow;
     const bool centre = FForm.Position() == TPosition::ScreenCenter;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    if (centre) w.move(area.center() - QPoint(w.width() / 2, w.height() / 2) + QPoint(1, 1));
+    if (centre) CentreOnScreen(w);
     else w.move(FForm.Left(), FForm.Top());
     const std::vector<TControl*> sequence = TabSequence(FForm);
     if (!sequence.empty()) WidgetOf(*sequence.front())->setFocus();
     w.show();
-    if (centre) {
-        // Centred by the program itself, frame included, so also where no window manager
-        // places windows; the frame is known only once the window is shown.
-        QRect frame = w.frameGeometry();
-        frame.moveCenter(area.center());
-        if (frame.topLeft() != w.frameGeometry().topLeft()) w.move(frame.topLeft());
-    }
+    // Centred by the program itself, frame included, so also where no window manager places
+    // windows; the frame is known only once the window is shown.
+    if (centre) CentreOnScreen(w);
 }
 
 void TQtFormPeer::TextChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program on a virtual X display of its own, driven by real X input: the window
 # appears titled, of fixed size and centred; typing recalculates; a letter opens the digits-only
-# box; asked to close as a window manager would, the program ends with exit code 0. The window
+# box in the middle of the screen wherever the window stands; asked to close as a window manager would, the program ends with exit code 0. The window
 # carries the program's icon in its sizes and the class its desktop entry names.
 # Usage: program-on-x11.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
@@ -62,12 +62,20 @@ for place in 48,112 264,112; do
     [ "$ground" = "#FFFFFF" ] || fail "a result at $place stands on $ground, not the window colour white"
 done
 
+# The digits-only box stands in the middle of the screen, also with the window moved to a corner.
+xdotool windowmove --sync "$window" 20 20
+xdotool windowfocus --sync "$window"
 xdotool type a
 await_windows 2 "the digits-only box did not open"
+box=$(xdotool search --onlyvisible --name 'Orvanthe' | grep -vx "$window" | head -1)
+read -r bx by bw bh < <(xwininfo -id "$box" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+(( (2 * bx + bw - 1024) * (2 * bx + bw - 1024) <= 4 && (2 * by + bh - 768) * (2 * by + bh - 768) <= 4 )) ||
+    fail "the digits-only box ($bw x $bh at $bx,$by) is not in the middle of the 1024 x 768 screen"
 import -window root "$artifacts/digits-only-x11.png"
 xdotool key Return
 await_windows 1 "the digits-only box did not close"
 
 close_and_await_exit "$window"
-echo "window $width x $height at $left,$top titled '$name'; typed, box shown and closed; exit code 0"
+echo "window $width x $height at $left,$top titled '$name'; typed; with the window at 20,20 the box $bw x $bh at $bx,$by; exit code 0"
 echo "screenshot: $artifacts/window-x11.png"
