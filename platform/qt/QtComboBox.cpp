@@ -2,11 +2,31 @@
 
 #include <QAbstractItemView>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include "QtStyle.h"
 
+namespace {
+
+// Draws the open list's entries as a list's rows, each of the list's entry height (in the layout's
+// 96-dpi pixels, which Qt scales with the screen).
+class TEntryDelegate : public QStyledItemDelegate {
+public:
+    TEntryDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), FHeight(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
+    }
+
+private:
+    int FHeight;
+};
+
+}  // namespace
+
 TQtComboBoxPeer::TQtComboBoxPeer(TComboBox& combo, QWidget* parent) : FCombo(combo), FWidget(new QComboBox(parent)) {
     FWidget->setEditable(false);
+    FWidget->setItemDelegate(new TEntryDelegate(combo.ItemHeight(), FWidget));
     for (const std::string& item : combo.Items()) FWidget->addItem(QString::fromStdString(item));
     // The open list marks the chosen entry; closed, Qt leaves the last one marked. Assistive
     // technology reads the entries from that list at any time, so it always marks the chosen one.

@@ -1,5 +1,6 @@
 // The calculator's native window as built by the Qt backend: frame, places, fonts, tab order,
 // what assistive technology is told, and the look of the results before any change.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -211,6 +212,28 @@ private slots:
             QCOMPARE(BackgroundOf(*w.Widget<QLineEdit>(name)), QColor(0, 128, 0));
             w.Form().Component<TEdit>(name)->SetColor(clWindow);
             QCOMPARE(BackgroundOf(*w.Widget<QLineEdit>(name)), window);
+        }
+    }
+
+    // Open, each list shows its entries at the entry height of the layout, in the window's pixels.
+    void listEntriesAtTheirLaidOutHeight() {
+        TShownForm1 w;
+        for (const char* name : {"ComboBox1", "ComboBox2"}) {
+            auto* combo = w.Widget<QComboBox>(name);
+            const int height = w.Form().Component<TComboBox>(name)->ItemHeight();
+            QCOMPARE(height, 16);
+            combo->showPopup();
+            QAbstractItemView* list = combo->view();
+            QTRY_VERIFY(list->isVisible());
+            for (int i = 0; i < combo->count(); ++i) {
+                const QRect entry = list->visualRect(combo->model()->index(i, 0));
+                QCOMPARE(entry.height(), height);
+                QVERIFY(entry.width() >= combo->width() - 8);
+            }
+            const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
+            if (!dir.isEmpty()) QVERIFY(list->window()->grab().save(dir + QStringLiteral("/list-%1.png").arg(name)));
+            combo->hidePopup();
+            QTRY_VERIFY(!list->isVisible());
         }
     }
 

@@ -75,6 +75,14 @@ read -r bx by bw bh < <(xwininfo -id "$box" | awk '/Absolute upper-left X:/ {x=$
 import -window root "$artifacts/digits-only-x11.png"
 xdotool key Return
 await_windows 1 "the digits-only box did not close"
+# Ctrl chords that Windows turns into control characters are refused the same way.
+for chord in ctrl+bracketleft ctrl+shift+asciicircum ctrl+shift+underscore ctrl+space; do
+    xdotool windowfocus --sync "$window"
+    xdotool key "$chord"
+    await_windows 2 "$chord opened no digits-only box"
+    xdotool key Return
+    await_windows 1 "the digits-only box after $chord did not close"
+done
 
 close_and_await_exit "$window"
 echo "window $width x $height at $left,$top titled '$name'; typed; with the window at 20,20 the box $bw x $bh at $bx,$by; exit code 0"
