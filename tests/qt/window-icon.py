@@ -6,15 +6,13 @@ Colours are compared as drawn over black (premultiplied), within a step of round
   window-icon.py WINDOW ICON_SOURCE SIZE...
 Prints the sizes found; exits non-zero with the first difference.
 """
-import importlib.util
 import pathlib
 import subprocess
 import sys
 
-here = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("icon", here.parent.parent / "tools" / "icon.py")
-icon = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(icon)
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "tools"))
+import icon  # noqa: E402
 
 
 def window_icons(window):
