@@ -18,11 +18,18 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log/out" 2>&1 &
 app=$!
 reader() { /usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc "$@"; }
 tree() { reader >"$log/tree" 2>"$log/tree.err" || fail "no accessibility tree: $(cat "$log/tree.err")"; }
-# Every line given must be in the tree; $1 says after what.
+# Every line given must be in the tree within 5 s; $1 says after what.
 expect() {
-    local after=$1 line
+    local after=$1 line missing
     shift
-    for line in "$@"; do grep -qxF "$line" "$log/tree" || fail "$after: missing '$line' in:"$'\n'"$(cat "$log/tree")"; done
+    for _ in $(seq 25); do
+        tree
+        missing=
+        for line in "$@"; do grep -qxF "$line" "$log/tree" || { missing=$line; break; }; done
+        [ -z "$missing" ] && return 0
+        sleep 0.2
+    done
+    fail "$after: missing '$missing' in:"$'\n'"$(cat "$log/tree")"
 }
 entries() {  # list N, entry K chosen, then the entries
     local n=$1 chosen=$2 line="list $1" i=0
@@ -33,8 +40,6 @@ entries() {  # list N, entry K chosen, then the entries
 modes=(人物升级经验 技能升级经验)
 factors=(×1 ×2 ×3 ×4 ×5 ×6 ×7)
 
-tree
-cat "$log/tree"
 expect "at start" \
     'frame|Orvanthe经验计算器(110级版)||' \
     'text|初始等级||0' \
@@ -43,7 +48,7 @@ expect "at start" \
     'text|经验消耗|read-only|0' \
     'text|信誉消耗|read-only|0' \
     'combo box|人物升级经验||' "$(entries 1 0 "${modes[@]}")" 'list 1 description|计算类型' \
-    'combo box|×1||' "$(entries 2 0 "${factors[@]}")" 'list 2 labelled by|倍数修正'
+    'combo box|×1||' "$(entries 2 0 "${factors[@]}")" 'list 2 labelled by|倍数修正' 'list 1 open|no' 'list 2 open|no'
 
 reader --listen >"$log/heard" 2>&1 &
 listener=$!
@@ -55,12 +60,8 @@ xdotool windowfocus --sync "$window"
 # By keyboard: Tab from the initial level to the mode list (2) and on to the factor list (4 more);
 # Down picks the next entry of a closed list.
 xdotool key Tab Tab Down
-sleep 0.5
-tree
 expect "mode picked by keyboard" "combo box|${modes[1]}||" "$(entries 1 1 "${modes[@]}")"
 xdotool key Tab Tab Tab Tab Down Down
-sleep 0.5
-tree
 expect "factor picked by keyboard" "combo box|${factors[2]}||" "$(entries 2 2 "${factors[@]}")"
 
 # By mouse: a click opens the list, a click on an entry picks it and closes the list.
@@ -69,18 +70,17 @@ pick() {  # list N, entry
     xdotool mousemove "$x" "$y" click 1
     read -r x y < <(reader --where "$1" "$2") || fail "list $1 did not open"
     xdotool mousemove "$x" "$y" click 1
-    sleep 0.5
 }
 pick 2 "${factors[5]}"
-tree
-expect "factor picked by mouse" "combo box|${factors[5]}||" "$(entries 2 5 "${factors[@]}")"
+expect "factor picked by mouse" "combo box|${factors[5]}||" "$(entries 2 5 "${factors[@]}")" 'list 2 open|no'
 pick 1 "${modes[0]}"
-tree
-expect "mode picked by mouse" "combo box|${modes[0]}||" "$(entries 1 0 "${modes[@]}")" \
+expect "mode picked by mouse" "combo box|${modes[0]}||" "$(entries 1 0 "${modes[@]}")" 'list 1 open|no' \
     "combo box|${factors[5]}||" "$(entries 2 5 "${factors[@]}")"
 
+cat "$log/tree"
+
 # Each pick was announced as the list's new name, in order.
-sleep 0.5
+for _ in $(seq 25); do grep -qxF "name of combo box|${modes[0]}" "$log/heard" && break; sleep 0.2; done
 grep '^name of combo box|' "$log/heard" >"$log/announced" || true
 printf 'name of combo box|%s\n' "${modes[1]}" "${factors[2]}" "${factors[5]}" "${modes[0]}" >"$log/expected"
 # Down twice announces ×2 on the way to ×3.

@@ -6,7 +6,7 @@ for the application to appear.
       For its window and every field, list and check box one line "role|name|read-only|text";
       after each drop-down list (numbered from 1 in the order a reader meets them) the lines
       "list N|entry|entry|..." (the selected entries marked with a leading "*"),
-      "list N labelled by|label|..." and "list N description|text".
+      "list N labelled by|label|...", "list N description|text" and "list N open|yes" or "no".
   accessible-tree.py APP --where N [ENTRY]
       "x y", the screen point at the middle of list N, or of its entry ENTRY once that is on
       the screen (waits up to 5 seconds for it).
@@ -85,6 +85,8 @@ def print_tree(app):
             print(f"list {number}|" + "|".join(marked))
             print(f"list {number} labelled by|" + "|".join(labels(node, Atspi.RelationType.LABELLED_BY)))
             print(f"list {number} description|{node.get_description()}")
+            shown = any(c.get_state_set().contains(Atspi.StateType.SHOWING) for c in children(node))
+            print(f"list {number} open|{'yes' if shown else 'no'}")
 
 
 def centre(node):
