@@ -11,6 +11,12 @@ void TEdit::Store(const std::string& text, bool mirror) {
 
 void TEdit::SetText(const std::string& text) { Store(text, true); }
 
+void TEdit::SetColor(TColor color) {
+    if (color == FColor) return;
+    FColor = color;
+    if (Peer()) Peer()->FontChanged();
+}
+
 bool TEdit::UserKeyPress(TChar& key) noexcept {
     bool insert = false;
     Guarded([&] {

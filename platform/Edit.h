@@ -1,4 +1,4 @@
-// A single-line edit field: its text, read-only mode and font colour, and the events for a
+// A single-line edit field: its text, read-only mode, colour and font colour, and the events for a
 // change of text and a typed character. The text rule lives here, once, for every backend.
 #pragma once
 
@@ -18,6 +18,11 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
 
+    // The colour behind the text, read-only or not: the window colour unless set. A change is
+    // shown by the peer as a change of font is, through FontChanged().
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
 
@@ -33,4 +38,5 @@ private:
 
     std::string FText;
     bool FReadOnly = false;
+    TColor FColor = clWindow;
 };

@@ -17,6 +17,7 @@ std::unique_ptr<TComponent> Make(const TComponentDesc& d) {
             auto e = std::make_unique<TEdit>(d.Name);
             e->SetText(d.Text);
             e->SetReadOnly(d.ReadOnly);
+            e->SetColor(d.Color);
             return e;
         }
         case TComponentKind::ComboBox: {

@@ -26,6 +26,7 @@ struct TComponentDesc {
     int ItemIndex = -1;
     int ItemHeight = 16;
     bool ReadOnly = false;
+    TColor Color = clWindow;  // edit fields: the colour behind the text
     bool Checked = false;
     bool ParentFont = true;  // false: Font below instead of the form's
     TFontDesc Font;

@@ -13,6 +13,7 @@ inline constexpr TColor SystemColorFlag = 0x80000000u;
 inline constexpr TColor clBlue = 0x00FF0000u;
 inline constexpr TColor clGreen = 0x00008000u;
 inline constexpr TColor clRed = 0x000000FFu;
+inline constexpr TColor clWindow = SystemColorFlag | 5u;
 inline constexpr TColor clWindowText = SystemColorFlag | 8u;
 inline constexpr TColor clBtnFace = SystemColorFlag | 15u;
 

@@ -16,7 +16,16 @@ std::vector<TControl*> ByTabOrder(const TWinControl& parent) {
     return stops;
 }
 
-const TLabel* LabelNaming(const TControl& control) {
+std::string WithoutColon(std::string text) {
+    for (const std::string colon : {"：", ":"})
+        if (text.size() >= colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0)
+            return text.substr(0, text.size() - colon.size());
+    return text;
+}
+
+}  // namespace
+
+const TLabel* LabelOf(const TControl& control) {
     const TWinControl* parent = control.Parent();
     // Labels stand beside what they name, but look through the whole window to be sure.
     while (parent && parent->Parent()) parent = parent->Parent();
@@ -27,15 +36,6 @@ const TLabel* LabelNaming(const TControl& control) {
         if (auto* label = dynamic_cast<const TLabel*>(c.get()); label && label->FocusControl() == &control) return label;
     return nullptr;
 }
-
-std::string WithoutColon(std::string text) {
-    for (const std::string colon : {"：", ":"})
-        if (text.size() >= colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0)
-            return text.substr(0, text.size() - colon.size());
-    return text;
-}
-
-}  // namespace
 
 std::vector<TControl*> TabSequence(const TWinControl& root) {
     std::vector<TControl*> sequence;
@@ -64,7 +64,7 @@ std::vector<TControl*> NativeOrder(const TWinControl& parent) {
 
 std::string AccessibleNameOf(const TControl& control) {
     if (!control.AccessibleName().empty()) return WithoutColon(control.AccessibleName());
-    if (const TLabel* label = LabelNaming(control)) return WithoutColon(label->Caption());
+    if (const TLabel* label = LabelOf(control)) return WithoutColon(label->Caption());
     if (auto* group = dynamic_cast<const TGroupBox*>(control.Parent())) {
         auto stops = ByTabOrder(*group);
         if (stops.size() == 1 && stops.front() == &control) return WithoutColon(group->Caption());

@@ -15,6 +15,11 @@ std::vector<TControl*> TabSequence(const TWinControl& root);
 // just before the control it names, and the remaining labels last.
 std::vector<TControl*> NativeOrder(const TWinControl& parent);
 
+class TLabel;
+
+// The label that names control (its FocusControl), if any.
+const TLabel* LabelOf(const TControl& control);
+
 // The name announced for a control: its own accessible name, else the caption of the label that
 // names it, else the caption of a group box it is the only focusable control of, else its own
 // caption; without a trailing colon.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Linux program and runs every test of the linux preset: the portable tests, QTest on
 # the real widgets (offscreen), the program on a virtual X display with real input and over
-# AT-SPI, and the .deb.
+# AT-SPI, and the .deb (checked by lintian and appstream, installed with apt-get and removed).
 # Installs what is missing first. Screenshots go to artifacts/qt/.
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
 need_packages qt6-base-dev libxcb1-dev fonts-arphic-uming xvfb xdotool x11-utils xauth desktop-file-utils \
-    dpkg-dev file imagemagick python3 libx11-6 dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
+    dpkg-dev file imagemagick python3 libx11-6 dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi \
+    lintian appstream gzip
 
 cmake --preset linux >/dev/null
 # One job: the machine's cores are shared.

@@ -2,11 +2,15 @@
 """Builds the program's icon from its text source (a palette and 32 rows of pixels).
 
   icon.py SOURCE --ico OUT.ico          one 32 x 32 image of 16 colours, with its transparency mask
-  icon.py SOURCE --png OUT.png [--size N]  the same picture as an RGBA PNG, N x N (a multiple of 32)
+  icon.py SOURCE --png OUT.png [--size N]  the same picture as an RGBA PNG, N x N
+
+Sizes other than multiples of 32 are resampled by area, so each pixel of the result shows the
+share of each source pixel it covers.
 
 Standard library only, so that every build machine can run it.
 """
 import argparse
+import math
 import struct
 import sys
 import zlib
@@ -63,14 +67,40 @@ def write_ico(palette, rows, out):
         f.write(directory + image)
 
 
+def coverage(size):
+    """For each pixel of a row of size pixels: (source pixel, share of it) pairs."""
+    spans = []
+    for x in range(size):
+        lo, hi = x * SIZE / size, (x + 1) * SIZE / size
+        spans.append([(s, min(hi, s + 1) - max(lo, s)) for s in range(math.floor(lo), math.ceil(hi))])
+    return spans
+
+
+def render(palette, rows, size):
+    """The picture at size x size: rows of (r, g, b, a), colours mixed with their alpha."""
+    spans = coverage(size)
+    out = []
+    for ys in spans:
+        line = []
+        for xs in spans:
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy, wy in ys:
+                for sx, wx in xs:
+                    colour = palette[rows[sy][sx]]
+                    if colour is None:
+                        continue
+                    w = wx * wy * size * size / (SIZE * SIZE)
+                    for i in range(3):
+                        acc[i] += colour[i] * w
+                    acc[3] += w
+            a = acc[3]
+            line.append(tuple(round(c / a) for c in acc[:3]) + (round(a * 255),) if a > 0 else (0, 0, 0, 0))
+        out.append(line)
+    return out
+
+
 def write_png(palette, rows, out, size):
-    if size % SIZE:
-        sys.exit(f"--size must be a multiple of {SIZE}")
-    scale = size // SIZE
-    raw = b""
-    for r in rows:
-        line = b"".join(bytes(palette[ch] + (255,)) if palette[ch] else b"\0\0\0\0" for ch in r for _ in range(scale))
-        raw += (b"\0" + line) * scale
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in line) for line in render(palette, rows, size))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)

@@ -1,6 +1,8 @@
 #include "QtBackend.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include "QtAccessibility.h"
 #include "QtCloseRequest.h"
@@ -25,7 +27,16 @@ TQtBackend::TQtBackend() {
 
 TQtBackend::~TQtBackend() = default;
 
-void TQtBackend::Initialize() { QGuiApplication::setDesktopFileName(QStringLiteral("orvanthe-calc")); }
+void TQtBackend::Initialize() {
+    // Task bars and Wayland compositors match the windows to the program's desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvanthe-calc"));
+    // The program carries its icon in every size it has as resources under :/icon/; every window
+    // shows it, with no installed file needed.
+    QIcon icon;
+    for (const QString& file : QDir(QStringLiteral(":/icon")).entryList(QDir::Files))
+        icon.addFile(QStringLiteral(":/icon/") + file);
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
 
 void TQtBackend::TitleChanged(const std::string& title) {
     // Every window of the program carries the title, so Qt appends nothing to their captions.

@@ -16,6 +16,8 @@ public:
     void FontChanged() override;
 
 private:
+    void MarkChosen(int index);
+
     TComboBox& FCombo;
     QComboBox* FWidget;  // owned by its parent widget
 };

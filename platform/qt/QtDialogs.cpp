@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "QtPlacement.h"
+
 namespace {
 
-void ShowBox(QWidget* owner, QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
+enum class TBoxPlace { OverOwner, ScreenCentre };
+
+void ShowBox(QWidget* owner, QMessageBox::Icon icon, TBoxPlace place, const std::string& caption,
+             const std::string& text) {
     QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -13,15 +18,20 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const std::string& caption,
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());
+    if (place == TBoxPlace::ScreenCentre) {
+        // The box's size is settled only as it is shown: placed then, before it waits modally.
+        box.show();
+        CentreOnScreen(box);
+    }
     box.exec();
 }
 
 }  // namespace
 
 void ShowQtMessageDialog(QWidget* owner, const std::string& caption, const std::string& text) {
-    ShowBox(owner, QMessageBox::NoIcon, caption, text);
+    ShowBox(owner, QMessageBox::NoIcon, TBoxPlace::ScreenCentre, caption, text);
 }
 
 void ShowQtErrorBox(QWidget* owner, const std::string& caption, const std::string& text) {
-    ShowBox(owner, QMessageBox::Critical, caption, text);
+    ShowBox(owner, QMessageBox::Critical, TBoxPlace::OverOwner, caption, text);
 }

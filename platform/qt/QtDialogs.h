@@ -6,9 +6,9 @@
 
 class QWidget;
 
-// Captioned, the text, one button reading "OK", no icon; centred on owner (itself centred on the
-// screen) or on the screen without one.
+// Captioned, the text, one button reading "OK", no icon; in the middle of the screen, wherever
+// owner stands.
 void ShowQtMessageDialog(QWidget* owner, const std::string& caption, const std::string& text);
 
-// Captioned, the text with the critical (stop) icon and an OK button.
+// Captioned, the text with the critical (stop) icon and an OK button; over owner.
 void ShowQtErrorBox(QWidget* owner, const std::string& caption, const std::string& text);

@@ -84,12 +84,6 @@ TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent) : FEdit(edit), FWidget(ne
     FWidget->setReadOnly(edit.ReadOnly());
     FWidget->setText(QString::fromStdString(edit.Text()));
     FWidget->setCursorPosition(0);
-    if (edit.ReadOnly()) {
-        // A read-only field shows the button face behind its text, as on Windows.
-        QPalette palette = FWidget->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        FWidget->setPalette(palette);
-    }
     FontChanged();
 }
 
@@ -100,4 +94,10 @@ void TQtEditPeer::TextChanged() {
     FWidget->setText(text);
 }
 
-void TQtEditPeer::FontChanged() { ApplyFont(*FWidget, FEdit.Font().Desc(), QPalette::Text); }
+void TQtEditPeer::FontChanged() {
+    ApplyFont(*FWidget, FEdit.Font().Desc(), QPalette::Text);
+    // The field's own colour behind the text, in every state: a read-only field keeps it too.
+    QPalette palette = FWidget->palette();
+    palette.setColor(QPalette::Base, ToQColor(FEdit.Color()));
+    FWidget->setPalette(palette);
+}

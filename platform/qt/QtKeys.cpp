@@ -2,25 +2,39 @@
 
 #include <QKeyEvent>
 
+#include "platform/KeyChords.h"
+
+namespace {
+
+// The key's cap on a US keyboard, as the chord table names keys: X11 reports a shifted
+// punctuation key by its shifted character (Shift+6 as ^), a letter always by its capital.
+char32_t CapOf(int key) {
+    switch (key) {
+        case Qt::Key_Backspace: return KeyBackspace;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return KeyReturn;
+        case Qt::Key_Escape: return KeyEscape;
+        default: break;
+    }
+    if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde) return 0;
+    static constexpr char32_t Shifted[] = U"!@#$%^&*()_+{}|:\"<>?~";
+    static constexpr char32_t Unshifted[] = U"1234567890-=[]\\;',./`";
+    for (std::size_t i = 0; Shifted[i]; ++i)
+        if (Shifted[i] == static_cast<char32_t>(key)) return Unshifted[i];
+    return static_cast<char32_t>(key);
+}
+
+}  // namespace
+
 std::u32string TypedCharacters(const QKeyEvent& event) {
     const int key = event.key();
     const Qt::KeyboardModifiers mods = event.modifiers();
     // Alt+key is a menu accelerator on Windows, not a character (AltGr reports Ctrl+Alt and types).
     const bool alt = mods.testFlag(Qt::AltModifier);
     const bool ctrl = mods.testFlag(Qt::ControlModifier);
-    if (ctrl && !alt) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z) return {static_cast<char32_t>(key - Qt::Key_A + 1)};
-        if (key == Qt::Key_Backspace) return {U'\x7f'};
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return {U'\n'};
-        return {};
-    }
-    switch (key) {
-        case Qt::Key_Backspace: return {U'\b'};
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return {U'\r'};
-        case Qt::Key_Escape: return {U'\x1b'};
-        default: break;
-    }
+    const TKeyChord chord{CapOf(key), ctrl && !alt, mods.testFlag(Qt::ShiftModifier)};
+    if (const std::optional<TChar> typed = ChordCharacter(chord)) return {*typed};
+    if (chord.Ctrl) return {};
     // Keys outside the character range (Delete, arrows, Home, ...) may still report a control
     // character as text on X11; they type nothing.
     if (key >= Qt::Key_Escape && key != Qt::Key_unknown) return {};

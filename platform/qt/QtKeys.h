@@ -6,9 +6,10 @@
 
 class QKeyEvent;
 
-// The characters the press types, in order. Ctrl+letter is that letter's control code (Ctrl+A 1,
-// Ctrl+C 3, Ctrl+V 22, Ctrl+Z 26) whatever text the platform reports; Ctrl+Backspace is 127 and
-// Ctrl+Return 10; Backspace is 8, Return and Enter 13, Escape 27; any other key gives its text.
-// Empty for keys that type nothing (Delete, the arrows, Home, End, Insert, function keys, Alt and
-// other Ctrl combinations): those act on the field directly.
+// The characters the press types, in order. The chords of the portable chord table (ChordCharacters:
+// Ctrl+letter its control code, Ctrl+[ 27 to Ctrl+Shift+- 31, Ctrl+Backspace 127, Backspace 8,
+// Return and Enter 13, Escape 27, ...) type what the table says whatever text the platform
+// reports; any other key gives its text. Empty for keys that type nothing (Delete, the arrows,
+// Home, End, Insert, function keys, Alt and the other Ctrl combinations): those act on the field
+// directly.
 std::u32string TypedCharacters(const QKeyEvent& event);

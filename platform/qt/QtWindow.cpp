@@ -1,14 +1,13 @@
 #include "QtWindow.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include "QtCheckBox.h"
 #include "QtComboBox.h"
 #include "QtEdit.h"
 #include "QtGroupBox.h"
 #include "QtLabel.h"
+#include "QtPlacement.h"
 #include "QtStyle.h"
 #include "platform/Navigation.h"
 
@@ -71,6 +70,10 @@ void TQtFormPeer::Build(TWinControl& parent, QWidget* native) {
         widget->setObjectName(QString::fromStdString(control->Name()));
         widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
         if (control->TabStop()) widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(*control)));
+        // A list is announced by its chosen entry, and a label reaches the reader through the label
+        // relation (the buddy below); a list no label names keeps its name as its description.
+        if (control->TabStop() && dynamic_cast<TComboBox*>(control) && !LabelOf(*control))
+            widget->setAccessibleDescription(QString::fromStdString(AccessibleNameOf(*control)));
         FChildren.push_back({control, widget, std::move(peer)});
         if (auto* group = dynamic_cast<TGroupBox*>(control)) Build(*group, widget);
     }
@@ -85,20 +88,14 @@ QWidget* TQtFormPeer::WidgetOf(const TControl& control) const {
 void TQtFormPeer::Show() {
     QWidget& w = *FWindow;
     const bool centre = FForm.Position() == TPosition::ScreenCenter;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    if (centre) w.move(area.center() - QPoint(w.width() / 2, w.height() / 2) + QPoint(1, 1));
+    if (centre) CentreOnScreen(w);
     else w.move(FForm.Left(), FForm.Top());
     const std::vector<TControl*> sequence = TabSequence(FForm);
     if (!sequence.empty()) WidgetOf(*sequence.front())->setFocus();
     w.show();
-    if (centre) {
-        // Centred by the program itself, frame included, so also where no window manager
-        // places windows; the frame is known only once the window is shown.
-        QRect frame = w.frameGeometry();
-        frame.moveCenter(area.center());
-        if (frame.topLeft() != w.frameGeometry().topLeft()) w.move(frame.topLeft());
-    }
+    // Centred by the program itself, frame included, so also where no window manager places
+    // windows; the frame is known only once the window is shown.
+    if (centre) CentreOnScreen(w);
 }
 
 void TQtFormPeer::TextChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }

@@ -59,6 +59,25 @@ TEST(Edit, UserEditsAreStoredWithoutBeingMirroredBack) {
     EXPECT_EQ(peer.texts, 0);
 }
 
+TEST(Edit, ColourIsTheWindowColourUntilSetAndEachChangeIsShown) {
+    TEdit edit("Edit");
+    TCountingPeer peer;
+    edit.SetPeer(&peer);
+    EXPECT_EQ(edit.Color(), clWindow);
+    edit.SetReadOnly(true);
+    EXPECT_EQ(edit.Color(), clWindow);
+    edit.SetColor(clWindow);
+    EXPECT_EQ(peer.fonts, 0);
+    int changes = 0;
+    edit.OnChange = [&](TObject*) { ++changes; };
+    edit.SetColor(clBtnFace);
+    edit.SetColor(clBtnFace);
+    edit.SetColor(clRed);
+    EXPECT_EQ(edit.Color(), clRed);
+    EXPECT_EQ(peer.fonts, 2);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST(Edit, KeyPressHandlerMayReplaceOrDiscardTheCharacter) {
     TEdit edit("Edit");
     TChar key = U'a';

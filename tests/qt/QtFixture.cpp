@@ -40,6 +40,31 @@ void TBoxCloser::Poll() {
     else box->reject();
 }
 
+namespace {
+
+// How many pixels of image inside its frame show each colour.
+std::map<QRgb, int> ColourCounts(const QImage& image) {
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+    return counts;
+}
+
+QRgb MostCommon(const std::map<QRgb, int>& counts) {
+    QRgb colour = 0;
+    int most = -1;
+    for (auto [rgb, n] : counts)
+        if (n > most) colour = rgb, most = n;
+    return colour;
+}
+
+}  // namespace
+
+QColor BackgroundOf(QWidget& widget) {
+    return QColor(MostCommon(ColourCounts(widget.grab().toImage().convertToFormat(QImage::Format_RGB32))));
+}
+
 QColor TextColourOf(QWidget& widget) {
     // Glyph edges are anti-aliased, blending the text colour into the background; drawn without
     // smoothing, the covered pixels carry the colour the widget paints its text with.
@@ -49,14 +74,8 @@ QColor TextColourOf(QWidget& widget) {
     widget.setFont(sharp);
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     widget.setFont(shown);
-    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
-    std::map<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
-    QRgb background = 0;
-    int most = -1;
-    for (auto [rgb, n] : counts)
-        if (n > most) background = rgb, most = n;
+    const std::map<QRgb, int> counts = ColourCounts(image);
+    const QRgb background = MostCommon(counts);
     auto distance = [&](QRgb c) {
         return std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
                std::abs(qBlue(c) - qBlue(background));

@@ -60,6 +60,9 @@ private:
     QTimer FTimer;
 };
 
+// The colour most of the widget's pixels inside its frame show.
+QColor BackgroundOf(QWidget& widget);
+
 // The colour the widget draws its text in, read from its rendering (unsmoothed) inside the frame:
 // the pixel farthest from the background; invalid when nothing stands clearly apart from it.
 QColor TextColourOf(QWidget& widget);

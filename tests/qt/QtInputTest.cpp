@@ -81,6 +81,17 @@ private slots:
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << QString() << 1;
         QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("\x01") << 1;
         QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << QString() << 1;
+        // The other control characters Windows makes of Ctrl chords, and Ctrl+Space's space.
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft) << int(Qt::ControlModifier) << QStringLiteral("\x1b") << 1;
+        QTest::newRow("Ctrl+\\") << int(Qt::Key_Backslash) << int(Qt::ControlModifier) << QString() << 1;
+        QTest::newRow("Ctrl+]") << int(Qt::Key_BracketRight) << int(Qt::ControlModifier) << QString() << 1;
+        QTest::newRow("Ctrl+Shift+6") << int(Qt::Key_AsciiCircum) << ctrlShift << QString() << 1;
+        QTest::newRow("Ctrl+Shift+-") << int(Qt::Key_Underscore) << ctrlShift << QString() << 1;
+        QTest::newRow("Ctrl+Shift+2") << int(Qt::Key_At) << ctrlShift << QString() << 1;
+        QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << QString() << 1;
+        // Ctrl chords Windows makes nothing of act on the field without the filter.
+        QTest::newRow("Ctrl+6") << int(Qt::Key_6) << int(Qt::ControlModifier) << QStringLiteral("6") << 0;
         // Carriage return passes the filter and inserts nothing.
         QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << QString() << 0;
     }
@@ -117,6 +128,23 @@ private slots:
         QVERIFY(!box.ButtonIcons);
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((box.Frame.center() - centre).manhattanLength() <= 4, "the box is not centred on the screen");
+    }
+
+    // The digits-only box stands in the middle of the screen wherever the window has been moved.
+    void digitsOnlyBoxInTheMiddleOfTheScreenWhereverTheWindowIs() {
+        TShownForm1 w;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const QPoint corner : {screen.topLeft() + QPoint(10, 10), screen.bottomRight() - QPoint(540, 200)}) {
+            w.Window().move(corner);
+            QTRY_COMPARE(w.Window().frameGeometry().topLeft(), corner);
+            QVERIFY((w.Window().frameGeometry().center() - screen.center()).manhattanLength() > 100);
+            TBoxCloser closer;
+            QTest::keyClicks(w.Widget<QLineEdit>("Edit1"), QStringLiteral("a"));
+            QCOMPARE(int(closer.Seen.size()), 1);
+            const QRect box = closer.Seen.front().Frame;
+            QVERIFY2((box.center() - screen.center()).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("box at %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        }
     }
 
     // Backspace and Delete edit the field; Shift+Insert pastes without the filter, as the

@@ -1,5 +1,6 @@
 // The calculator's native window as built by the Qt backend: frame, places, fonts, tab order,
 // what assistive technology is told, and the look of the results before any change.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -131,18 +132,47 @@ private slots:
         const std::vector<std::pair<const char*, QString>> names{
             {"Edit1", QStringLiteral("初始等级")}, {"Edit2", QStringLiteral("目标等级")},
             {"Edit3", QStringLiteral("经验消耗")}, {"Edit4", QStringLiteral("信誉消耗")},
-            {"ComboBox2", QStringLiteral("倍数修正")}, {"ComboBox1", QStringLiteral("计算类型")},
             {"CheckBox1", QStringLiteral("1.5倍")}};
         for (const auto& [name, announced] : names) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.Widget<QWidget>(name));
             QVERIFY(iface);
             QCOMPARE(iface->text(QAccessible::Name), announced);
         }
-        QAccessibleInterface* factor = QAccessible::queryAccessibleInterface(w.Widget<QWidget>("ComboBox2"));
-        QCOMPARE(factor->role(), QAccessible::ComboBox);
-        QCOMPARE(factor->text(QAccessible::Value), QStringLiteral("×1"));
         QCOMPARE(w.Widget<QLabel>("Label1")->buddy(), w.Widget<QWidget>("Edit1"));
         QCOMPARE(w.Widget<QLabel>("Label3")->buddy(), w.Widget<QWidget>("ComboBox2"));
+        // A list is named by its chosen entry, has its entries as children with the chosen one
+        // selected, and is labelled by its label or else described by its own name.
+        struct TList {
+            const char* Name;
+            QStringList Entries;
+            QString Label, Description;
+        };
+        const std::vector<TList> lists{
+            {"ComboBox1", {QStringLiteral("人物升级经验"), QStringLiteral("技能升级经验")}, {}, QStringLiteral("计算类型")},
+            {"ComboBox2", {"×1", "×2", "×3", "×4", "×5", "×6", "×7"}, QStringLiteral("倍数修正"), {}}};
+        for (const TList& list : lists) {
+            auto* combo = w.Widget<QComboBox>(list.Name);
+            for (int chosen : {0, 1, 0}) {
+                w.Form().Component<TComboBox>(list.Name)->SetItemIndex(chosen);
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+                QCOMPARE(iface->role(), QAccessible::ComboBox);
+                QCOMPARE(iface->text(QAccessible::Name), list.Entries[chosen]);
+                QCOMPARE(iface->text(QAccessible::Description), list.Description);
+                QStringList entries, selected;
+                QAccessibleInterface* view = iface->child(0);
+                QVERIFY(view);
+                for (int i = 0; i < view->childCount(); ++i) {
+                    entries << view->child(i)->text(QAccessible::Name);
+                    if (view->child(i)->state().selected) selected << view->child(i)->text(QAccessible::Name);
+                }
+                QCOMPARE(entries, list.Entries);
+                QCOMPARE(selected, QStringList{list.Entries[chosen]});
+                QStringList labels;
+                for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+                    if (qobject_cast<QLabel*>(label->object())) labels << label->text(QAccessible::Name);
+                QCOMPARE(labels, list.Label.isEmpty() ? QStringList{} : QStringList{list.Label});
+            }
+        }
         for (const char* result : {"Edit3", "Edit4"}) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.Widget<QWidget>(result));
             QVERIFY(iface->state().readOnly);
@@ -167,6 +197,43 @@ private slots:
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
             QVERIFY(w.Window().grab().save(dir + QStringLiteral("/window-offscreen.png")));
+        }
+    }
+
+    // The results are drawn on the window colour, not the window's button face, and on whatever
+    // colour the program gives them.
+    void resultsOnTheWindowColour() {
+        TShownForm1 w;
+        const QColor window = QApplication::palette().color(QPalette::Base);
+        QVERIFY(window != QApplication::palette().color(QPalette::Button));
+        for (const char* name : {"Edit3", "Edit4", "Edit1"}) {
+            QCOMPARE(BackgroundOf(*w.Widget<QLineEdit>(name)), window);
+            w.Form().Component<TEdit>(name)->SetColor(clGreen);
+            QCOMPARE(BackgroundOf(*w.Widget<QLineEdit>(name)), QColor(0, 128, 0));
+            w.Form().Component<TEdit>(name)->SetColor(clWindow);
+            QCOMPARE(BackgroundOf(*w.Widget<QLineEdit>(name)), window);
+        }
+    }
+
+    // Open, each list shows its entries at the entry height of the layout, in the window's pixels.
+    void listEntriesAtTheirLaidOutHeight() {
+        TShownForm1 w;
+        for (const char* name : {"ComboBox1", "ComboBox2"}) {
+            auto* combo = w.Widget<QComboBox>(name);
+            const int height = w.Form().Component<TComboBox>(name)->ItemHeight();
+            QCOMPARE(height, 16);
+            combo->showPopup();
+            QAbstractItemView* list = combo->view();
+            QTRY_VERIFY(list->isVisible());
+            for (int i = 0; i < combo->count(); ++i) {
+                const QRect entry = list->visualRect(combo->model()->index(i, 0));
+                QCOMPARE(entry.height(), height);
+                QVERIFY(entry.width() >= combo->width() - 8);
+            }
+            const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
+            if (!dir.isEmpty()) QVERIFY(list->window()->grab().save(dir + QStringLiteral("/list-%1.png").arg(name)));
+            combo->hidePopup();
+            QTRY_VERIFY(!list->isVisible());
         }
     }
 

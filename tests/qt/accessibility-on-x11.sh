@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What a screen reader learns about the running program over AT-SPI, on a virtual X display and
-# a private session bus: the window is a frame with the title, every field and list has its own
-# name, and the results are read-only with their text.
+# a private session bus: the window is a frame with the title, every field has its own name, the
+# results are read-only with their text; each list is named by its chosen entry, offers its
+# entries with the chosen one selected, and is labelled or described; a pick by keyboard or by
+# mouse is read back, also once the list is closed again, and is announced.
 # Usage: accessibility-on-x11.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -14,17 +16,75 @@ start_display
 start_accessibility_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log/out" 2>&1 &
 app=$!
-/usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc >"$log/tree" 2>"$log/tree.err" ||
-    fail "no accessibility tree: $(cat "$log/tree.err")"
-cat "$log/tree"
-for line in \
+reader() { /usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc "$@"; }
+tree() { reader >"$log/tree" 2>"$log/tree.err" || fail "no accessibility tree: $(cat "$log/tree.err")"; }
+# Every line given must be in the tree within 5 s; $1 says after what.
+expect() {
+    local after=$1 line missing
+    shift
+    for _ in $(seq 25); do
+        tree
+        missing=
+        for line in "$@"; do grep -qxF "$line" "$log/tree" || { missing=$line; break; }; done
+        [ -z "$missing" ] && return 0
+        sleep 0.2
+    done
+    fail "$after: missing '$missing' in:"$'\n'"$(cat "$log/tree")"
+}
+entries() {  # list N, entry K chosen, then the entries
+    local n=$1 chosen=$2 line="list $1" i=0
+    shift 2
+    for e in "$@"; do line+="|$([ "$i" -eq "$chosen" ] && echo '*')$e"; i=$((i + 1)); done
+    echo "$line"
+}
+modes=(人物升级经验 技能升级经验)
+factors=(×1 ×2 ×3 ×4 ×5 ×6 ×7)
+
+expect "at start" \
     'frame|Orvanthe经验计算器(110级版)||' \
     'text|初始等级||0' \
     'text|目标等级||110' \
-    'combo box|计算类型||' \
     'check box|1.5倍||' \
     'text|经验消耗|read-only|0' \
     'text|信誉消耗|read-only|0' \
-    'combo box|倍数修正||'; do
-    grep -qxF "$line" "$log/tree" || fail "missing: $line"
-done
+    'combo box|人物升级经验||' "$(entries 1 0 "${modes[@]}")" 'list 1 description|计算类型' \
+    'combo box|×1||' "$(entries 2 0 "${factors[@]}")" 'list 2 labelled by|倍数修正' 'list 1 open|no' 'list 2 open|no'
+
+reader --listen >"$log/heard" 2>&1 &
+listener=$!
+app="$listener $app"  # stopped on exit too
+for _ in $(seq 100); do grep -q listening "$log/heard" && break; sleep 0.1; done
+window=$(xdotool search --onlyvisible --name 'Orvanthe' | head -1)
+xdotool windowfocus --sync "$window"
+
+# By keyboard: Tab from the initial level to the mode list (2) and on to the factor list (4 more);
+# Down picks the next entry of a closed list.
+xdotool key Tab Tab Down
+expect "mode picked by keyboard" "combo box|${modes[1]}||" "$(entries 1 1 "${modes[@]}")"
+xdotool key Tab Tab Tab Tab Down Down
+expect "factor picked by keyboard" "combo box|${factors[2]}||" "$(entries 2 2 "${factors[@]}")"
+
+# By mouse: a click opens the list, a click on an entry picks it and closes the list.
+pick() {  # list N, entry
+    read -r x y < <(reader --where "$1") || fail "list $1 has no place on the screen"
+    xdotool mousemove "$x" "$y" click 1
+    read -r x y < <(reader --where "$1" "$2") || fail "list $1 did not open"
+    xdotool mousemove "$x" "$y" click 1
+}
+pick 2 "${factors[5]}"
+expect "factor picked by mouse" "combo box|${factors[5]}||" "$(entries 2 5 "${factors[@]}")" 'list 2 open|no'
+pick 1 "${modes[0]}"
+expect "mode picked by mouse" "combo box|${modes[0]}||" "$(entries 1 0 "${modes[@]}")" 'list 1 open|no' \
+    "combo box|${factors[5]}||" "$(entries 2 5 "${factors[@]}")"
+
+cat "$log/tree"
+
+# Each pick was announced as the list's new name, in order.
+for _ in $(seq 25); do grep -qxF "name of combo box|${modes[0]}" "$log/heard" && break; sleep 0.2; done
+grep '^name of combo box|' "$log/heard" >"$log/announced" || true
+printf 'name of combo box|%s\n' "${modes[1]}" "${factors[2]}" "${factors[5]}" "${modes[0]}" >"$log/expected"
+# Down twice announces ×2 on the way to ×3.
+grep -vxF "name of combo box|${factors[1]}" "$log/announced" | uniq >"$log/announced.picks" || true
+diff "$log/expected" "$log/announced.picks" >/dev/null ||
+    fail "announced: $(cat "$log/announced"), wanted: $(cat "$log/expected")"
+echo "lists read, picked by keyboard and mouse, announced: $(tr '\n' ';' <"$log/announced")"

@@ -70,6 +70,8 @@ TEST_F(Form1Fixture, EveryComponentInItsPlace) {
     EXPECT_TRUE(f.Edit4->ReadOnly());
     EXPECT_FALSE(f.Edit1->ReadOnly());
     EXPECT_FALSE(f.Edit2->ReadOnly());
+    // Read-only or not, every field keeps the window colour behind its text.
+    for (TEdit* edit : {f.Edit1, f.Edit2, f.Edit3, f.Edit4}) EXPECT_EQ(edit->Color(), clWindow) << edit->Name();
 }
 
 TEST_F(Form1Fixture, StartsInItsInitialStateWithNoHandlerRun) {

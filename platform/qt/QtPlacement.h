@@ -1,0 +1,9 @@
+// Puts a top-level widget where the program's placement rule says, on the work area of the screen
+// it is on (the primary one before it is shown). Only feeds the rule; decides nothing.
+#pragma once
+
+class QWidget;
+
+// Centred on the screen, frame included once the window has one; call again after showing it,
+// when the frame the window manager draws is known.
+void CentreOnScreen(QWidget& window);
