@@ -4,6 +4,7 @@
 
 #include "Win32Dpi.h"
 #include "Win32Graphics.h"
+#include "platform/Placement.h"
 
 INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state) {
     // An empty template: no font, no items, no caption (each dialog sets its own). Three zero
@@ -46,6 +47,13 @@ RECT WorkAreaOf(HWND window) {
     return mi.rcWork;
 }
 
+POINT CentredOnWorkArea(HWND window, int width, int height) {
+    const RECT work = WorkAreaOf(window);
+    const TScreenPoint p =
+        CentredOnScreen({work.left, work.top, work.right - work.left, work.bottom - work.top}, width, height);
+    return {p.X, p.Y};
+}
+
 void PlaceDialog(HWND dialog, int width, int height, TDialogPlace place, HWND owner) {
     RECT frame{0, 0, width, height};
     AdjustWindowRectForDpi(frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)),
@@ -68,12 +76,9 @@ void PlaceDialog(HWND dialog, int width, int height, TDialogPlace place, HWND ow
         y = std::clamp(static_cast<int>(o.top + (o.bottom - o.top - h) / 2), static_cast<int>(work.top),
                        std::max(static_cast<int>(work.bottom) - h, static_cast<int>(work.top)));
     } else {
-        MONITORINFO mi{};
-        mi.cbSize = sizeof mi;
-        GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &mi);
-        const RECT& s = mi.rcMonitor;
-        x = s.left + (s.right - s.left - w) / 2;
-        y = s.top + (s.bottom - s.top - h) / 2;
+        const POINT p = CentredOnWorkArea(dialog, w, h);
+        x = p.x;
+        y = p.y;
     }
     SetWindowPos(dialog, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }

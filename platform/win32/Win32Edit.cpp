@@ -29,10 +29,10 @@ void TWin32EditPeer::Command(WORD code) {
 }
 
 HBRUSH TWin32EditPeer::Colors(HDC dc) {
-    // Editable and read-only fields alike: the component's font colour on the window colour.
+    // Editable and read-only fields alike: the component's font colour on its own colour.
     SetTextColor(dc, ColorRefOf(FEdit.Font().Color()));
-    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    return GetSysColorBrush(COLOR_WINDOW);
+    SetBkColor(dc, ColorRefOf(FEdit.Color()));
+    return BrushOf(FEdit.Color());
 }
 
 LRESULT TWin32EditPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {

@@ -2,6 +2,7 @@
 
 #include "Win32Text.h"
 #include "Win32CheckBox.h"
+#include "Win32Dialog.h"
 #include "Win32ComboBox.h"
 #include "Win32Dpi.h"
 #include "Win32Edit.h"
@@ -108,11 +109,9 @@ void TWin32FormPeer::Show() {
     GetWindowRect(FHandle, &r);
     int x = FForm.Left(), y = FForm.Top();
     if (FForm.Position() == TPosition::ScreenCenter) {
-        MONITORINFO mi{};
-        mi.cbSize = sizeof mi;
-        GetMonitorInfoW(MonitorFromWindow(FHandle, MONITOR_DEFAULTTOPRIMARY), &mi);
-        x = mi.rcMonitor.left + ((mi.rcMonitor.right - mi.rcMonitor.left) - (r.right - r.left)) / 2;
-        y = mi.rcMonitor.top + ((mi.rcMonitor.bottom - mi.rcMonitor.top) - (r.bottom - r.top)) / 2;
+        const POINT p = CentredOnWorkArea(FHandle, r.right - r.left, r.bottom - r.top);
+        x = p.x;
+        y = p.y;
     }
     SetWindowPos(FHandle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(FHandle, SW_SHOWNORMAL);

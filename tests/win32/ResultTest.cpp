@@ -1,6 +1,9 @@
 // The results as they show on the screen: their colours by size, and the multiplier.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "Calculator.h"
 
 namespace {
@@ -59,6 +62,24 @@ TEST_F(Results, ColourBySize) {
         EXPECT_EQ(InkOf("Edit3"), c.Colour) << std::hex << InkOf("Edit3");
     }
     SaveScreenshot(window, "colours-" + std::to_string(TestDpi()));
+}
+
+TEST_F(Results, StandOnTheWindowColour) {
+    // Read-only, the results keep the window colour of an edit field, not the window's button face.
+    const COLORREF paper = GetSysColor(COLOR_WINDOW), face = GetSysColor(COLOR_BTNFACE);
+    ASSERT_NE(paper, face);
+    for (const char* name : {"Edit3", "Edit4"}) {
+        SCOPED_TRACE(name);
+        const TPixels pixels = ClientPixels(calc[name]);
+        std::map<DWORD, int> counts;
+        for (DWORD c : pixels.Data) ++counts[c];
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        ASSERT_NE(most, counts.end());
+        EXPECT_EQ(most->first, Rgb(GetRValue(paper), GetGValue(paper), GetBValue(paper))) << std::hex << most->first;
+        // Only the text is drawn in anything else.
+        EXPECT_GT(most->second, pixels.Width * pixels.Height * 3 / 4);
+    }
 }
 
 TEST_F(Results, BonusThenTimesSevenThenTimesThree) {

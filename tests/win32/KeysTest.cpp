@@ -1,0 +1,89 @@
+// Key chords as the keyboard sends them, translated by the system into the characters an edit
+// field receives: each row of the program's chord table, pressed for real on the window in this
+// process, reaches the level field's filter as the table says, once.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "InProcessWindow.h"
+#include "platform/KeyChords.h"
+
+namespace {
+
+// The virtual key of a key cap on a US keyboard.
+WORD VirtualKeyOf(char32_t key) {
+    switch (key) {
+        case KeyBackspace: return VK_BACK;
+        case KeyReturn: return VK_RETURN;
+        case KeyEscape: return VK_ESCAPE;
+        case KeySpace: return VK_SPACE;
+        case U'[': return VK_OEM_4;
+        case U'\\': return VK_OEM_5;
+        case U']': return VK_OEM_6;
+        case U'-': return VK_OEM_MINUS;
+        default: return static_cast<WORD>(key);  // letters and digits are their own keys
+    }
+}
+
+INPUT KeyInput(WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return in;
+}
+
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+// Dispatches what arrives, as the program's loop does, until nothing has come for a while.
+void Pump(DWORD quietMs = 150) {
+    for (DWORD idle = 0; idle < quietMs;) {
+        MSG m{};
+        if (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageW(&m);
+            idle = 0;
+        } else {
+            Sleep(10);
+            idle += 10;
+        }
+    }
+}
+
+struct Keys : InProcessWindow {};
+
+TEST_F(Keys, EveryChordReachesTheFilterAsTheTableSays) {
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetForegroundWindow(window);
+    const HWND edit = HandleOf(Form1->Edit1);
+    SetFocus(edit);
+    Pump();
+    ASSERT_EQ(GetFocus(), edit);
+    std::vector<TChar> seen;
+    Form1->Edit1->OnKeyPress = [&](TObject*, TChar& key) {
+        seen.push_back(key);
+        key = 0;  // nothing reaches the text, and no box opens
+    };
+    for (const TChordCharacter& row : ChordCharacters()) {
+        SCOPED_TRACE(testing::Message() << "key " << static_cast<unsigned>(row.Chord.Key) << (row.Chord.Ctrl ? " +Ctrl" : "")
+                                        << (row.Chord.Shift ? " +Shift" : ""));
+        std::vector<INPUT> in;
+        if (row.Chord.Ctrl) in.push_back(KeyInput(VK_CONTROL, false));
+        if (row.Chord.Shift) in.push_back(KeyInput(VK_SHIFT, false));
+        in.push_back(KeyInput(VirtualKeyOf(row.Chord.Key), false));
+        in.push_back(KeyInput(VirtualKeyOf(row.Chord.Key), true));
+        if (row.Chord.Shift) in.push_back(KeyInput(VK_SHIFT, true));
+        if (row.Chord.Ctrl) in.push_back(KeyInput(VK_CONTROL, true));
+        seen.clear();
+        ASSERT_EQ(SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)), in.size());
+        Pump();
+        TChar typed = row.Typed;
+        // Windows types DEL for Ctrl+Backspace; Wine's keyboard translation types a backspace.
+        if (UnderWine() && row.Chord == TKeyChord{KeyBackspace, true, false}) typed = U'\b';
+        EXPECT_EQ(seen, std::vector<TChar>{typed});
+    }
+    EXPECT_EQ(Form1->Edit1->Text(), "0");
+}
+
+}  // namespace
