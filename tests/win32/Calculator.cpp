@@ -98,12 +98,16 @@ std::map<DWORD, int> InkColours(const TPixels& pixels, DWORD background) {
 }
 
 void SaveScreenshot(HWND window, const std::string& name) {
-    char dir[MAX_PATH]{};
-    if (!GetEnvironmentVariableA("ORV_ARTIFACTS", dir, MAX_PATH)) return;
+    if (!GetEnvironmentVariableA("ORV_ARTIFACTS", nullptr, 0)) return;
     Settle(window);
     RECT r{};
     GetWindowRect(window, &r);
-    const TPixels p = ScreenPixels(r);
+    SavePicture(ScreenPixels(r), name);
+}
+
+void SavePicture(const TPixels& p, const std::string& name) {
+    char dir[MAX_PATH]{};
+    if (!GetEnvironmentVariableA("ORV_ARTIFACTS", dir, MAX_PATH)) return;
     const int stride = (p.Width * 3 + 3) & ~3;
     BITMAPFILEHEADER fh{};
     BITMAPINFOHEADER ih{};

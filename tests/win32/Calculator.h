@@ -55,3 +55,5 @@ inline DWORD Rgb(int r, int g, int b) { return static_cast<DWORD>(r << 16 | g <<
 std::map<DWORD, int> InkColours(const TPixels& pixels, DWORD background);
 // Saves a window as it is on the screen to a 24-bit BMP in $ORV_ARTIFACTS (when set).
 void SaveScreenshot(HWND window, const std::string& name);
+// Saves pixels the same way, as name.bmp.
+void SavePicture(const TPixels& pixels, const std::string& name);

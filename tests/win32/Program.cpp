@@ -63,6 +63,8 @@ std::vector<HWND> TopLevel(DWORD pid, const std::wstring& className) {
     return s.Found;
 }
 
+}  // namespace
+
 std::wstring ProgramPath() {
     // The program is built beside its tests.
     wchar_t self[MAX_PATH]{};
@@ -70,8 +72,6 @@ std::wstring ProgramPath() {
     std::wstring path = self;
     return path.substr(0, path.find_last_of(L"\\/") + 1) + L"OrvantheCalc.exe";
 }
-
-}  // namespace
 
 TProgram::TProgram() {
     std::wstring command = L"\"" + ProgramPath() + L"\" --ignored /x 42";

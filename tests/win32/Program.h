@@ -12,6 +12,9 @@
 UINT TestDpi();
 inline int Px(int length) { return MulDiv(length, static_cast<int>(TestDpi()), 96); }
 
+// The built OrvantheCalc.exe, which stands beside the tests.
+std::wstring ProgramPath();
+
 std::string ClassOf(HWND h);
 // A window's text as its owner reports it (WM_GETTEXT, so also an edit field's live text).
 std::string TextOf(HWND h);
