@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Windows program with mingw-w64 and runs all of its tests under Wine on a virtual
 # display of its own: the portable tests built for Windows, the window tests that drive the real
-# OrvantheCalc.exe at 96 and at 144 DPI, and the resources read back from the .exe.
+# OrvantheCalc.exe at 96 and at 144 DPI, and the resources read back from the .exe; then the
+# README's run command for it, without a display.
 # Installs what it needs. Logs go to build/windows-*.log; screenshots to artifacts/win32/.
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth x11-utils fonts-arphic-uming \
+need_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb xauth x11-utils fonts-arphic-uming \
     python3-pefile imagemagick
 
 XVFB_PID=""
@@ -42,5 +43,20 @@ if [ "$status" -ne 0 ]; then
     grep -E "Failure|Expected|Actual|Which is|FAILED  \]" build/windows-test.log | head -40
 fi
 grep -E "tests passed|tests failed" build/windows-test.log | tail -1
+
+# The README's command for the Windows program, as a user without a display runs it: it must show
+# the window on the virtual display it starts and save the screenshot that says so.
+echo "Running scripts/run.sh windows without a display (log: build/windows-run-command.log)"
+cleanup
+XVFB_PID=""
+rm -f artifacts/win32/run.png
+if env -u DISPLAY -u ORV_DISPLAY scripts/run.sh windows >build/windows-run-command.log 2>&1 &&
+    python3 tests/win32/run-shows-window.py artifacts/win32/run.png >>build/windows-run-command.log 2>&1; then
+    echo "scripts/run.sh windows showed the window"
+else
+    echo "scripts/run.sh windows did not show the window:"
+    tail -5 build/windows-run-command.log
+    status=1
+fi
 echo "Screenshots: $(ls artifacts/win32/*.png 2>/dev/null | tr '\n' ' ')"
 exit "$status"
