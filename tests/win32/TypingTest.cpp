@@ -2,8 +2,51 @@
 #include <gtest/gtest.h>
 
 #include "Calculator.h"
+#include "platform/win32/Win32Text.h"
 
 namespace {
+
+const char* const Message = "'' is not a valid integer value.";
+
+// How many pixels of ink the system's message font at the test's DPI draws for text on one line.
+int MessageInk(const std::wstring& text) {
+    NONCLIENTMETRICSW ncm{};
+    ncm.cbSize = sizeof ncm;
+    EXPECT_TRUE(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0, TestDpi()));
+    HFONT font = CreateFontIndirectW(&ncm.lfMessageFont);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    const int width = 40 * static_cast<int>(text.size()) + 100, height = 200;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(mem, bmp);
+    HGDIOBJ oldFont = SelectObject(mem, font);
+    RECT all{0, 0, width, height};
+    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(mem, RGB(0, 0, 0));
+    SetBkMode(mem, TRANSPARENT);
+    RECT at{10, 10, width, height};
+    DrawTextW(mem, text.c_str(), static_cast<int>(text.size()), &at, DT_SINGLELINE | DT_NOPREFIX);
+    GdiFlush();
+    int ink = 0;
+    const auto* pixel = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < width * height; ++i)
+        if ((pixel[i] & 0xFFFFFF) != 0xFFFFFF) ++ink;
+    SelectObject(mem, oldFont);
+    SelectObject(mem, oldBitmap);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return ink;
+}
 
 struct Typing : testing::Test {
     TProgram program;
@@ -147,8 +190,7 @@ TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
     EXPECT_FALSE(IsWindowEnabled(window));
     EXPECT_EQ(TextOf(calc["Edit1"]), "");
 
-    HWND ok = nullptr, icon = nullptr;
-    bool text = false;
+    HWND ok = nullptr, icon = nullptr, text = nullptr;
     for (HWND item : Items(box)) {
         const std::string cls = ClassOf(item);
         if (lstrcmpiA(cls.c_str(), "Button") == 0 && IsWindowVisible(item)) {
@@ -157,13 +199,29 @@ TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
         }
         if (lstrcmpiA(cls.c_str(), "Static") == 0 && (GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
             icon = item;
-        if (lstrcmpiA(cls.c_str(), "Static") == 0 && TextOf(item) == "'' is not a valid integer value.") text = true;
+        if (lstrcmpiA(cls.c_str(), "Static") == 0 && TextOf(item) == Message) text = item;
     }
-    EXPECT_TRUE(text) << "no text \"'' is not a valid integer value.\"";
+    ASSERT_NE(text, nullptr) << "no text \"" << Message << "\"";
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(GetDlgCtrlID(ok), IDOK);
     ASSERT_NE(icon, nullptr) << "no icon";
     SaveScreenshot(box, "error-box-" + std::to_string(TestDpi()));
+
+    // The whole message is on the screen: the text's area lies inside the box, and holds as much
+    // ink as the message font draws for the message on one line (a word cut at the area's edge,
+    // or wrapped onto a line it has no room for, is ink missing).
+    RECT area{}, inside{};
+    GetWindowRect(text, &area);
+    GetClientRect(box, &inside);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+    RECT both{};
+    IntersectRect(&both, &area, &inside);
+    EXPECT_TRUE(EqualRect(&both, &area)) << "the text's area is not wholly inside the box";
+    const TPixels shownText = ClientPixels(text);
+    EXPECT_EQ(static_cast<int>(InkColours(shownText, shownText.At(0, 0)).size()), 1) << "the text is not in one colour";
+    int ink = 0;
+    for (const auto& [colour, count] : InkColours(shownText, shownText.At(0, 0))) ink += count;
+    EXPECT_EQ(ink, MessageInk(Widen(Message))) << "the message is not all on the screen";
 
     // The icon on the screen is the system's stop icon, drawn on the box's own background.
     const TPixels shown = ClientPixels(icon);
