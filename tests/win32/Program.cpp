@@ -131,6 +131,16 @@ HWND TProgram::Focus() const {
     return info.hwndFocus;
 }
 
+RECT TProgram::Caret() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    RECT r{};
+    if (!GetGUIThreadInfo(FInfo.dwThreadId, &info) || !info.hwndCaret) return r;
+    r = info.rcCaret;
+    MapWindowPoints(info.hwndCaret, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 namespace {
 
 void Send(WORD vk, bool up) {

@@ -52,6 +52,8 @@ public:
     // The one popup of that class, once it appears; null when none did.
     HWND WaitForPopup(const std::string& className, DWORD timeoutMs = 8000) const;
     HWND Focus() const;
+    // The caret's rectangle on the screen; empty when there is none.
+    RECT Caret() const;
 
 private:
     PROCESS_INFORMATION FInfo{};
