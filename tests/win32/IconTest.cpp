@@ -12,34 +12,9 @@ constexpr int Size = 32;
 
 // Draws icon with DrawIconEx on a 32 x 32 area filled with background, and reads the pixels back.
 TPixels Drawn(HICON icon, COLORREF background) {
-    TPixels p;
-    p.Width = p.Height = Size;
-    p.Data.resize(Size * Size);
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = Size;
-    bi.bmiHeader.biHeight = -Size;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    HBRUSH brush = CreateSolidBrush(background);
-    RECT all{0, 0, Size, Size};
-    FillRect(mem, &all, brush);
-    DrawIconEx(mem, 0, 0, icon, Size, Size, 0, nullptr, DI_NORMAL);
-    GdiFlush();
-    const auto* src = static_cast<const DWORD*>(bits);
-    for (std::size_t i = 0; i < p.Data.size(); ++i) p.Data[i] = src[i] & 0xFFFFFF;
-    SelectObject(mem, old);
-    DeleteObject(brush);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    return p;
+    TCanvas canvas(Size, Size, background);
+    DrawIconEx(canvas.Dc(), 0, 0, icon, Size, Size, 0, nullptr, DI_NORMAL);
+    return canvas.Pixels();
 }
 
 // The icon's AND mask, one flag a pixel, top row first: true where the picture is transparent.

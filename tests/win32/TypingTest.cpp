@@ -14,37 +14,14 @@ int MessageInk(const std::wstring& text) {
     ncm.cbSize = sizeof ncm;
     EXPECT_TRUE(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0, TestDpi()));
     HFONT font = CreateFontIndirectW(&ncm.lfMessageFont);
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    const int width = 40 * static_cast<int>(text.size()) + 100, height = 200;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(mem, bmp);
-    HGDIOBJ oldFont = SelectObject(mem, font);
-    RECT all{0, 0, width, height};
-    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetTextColor(mem, RGB(0, 0, 0));
-    SetBkMode(mem, TRANSPARENT);
-    RECT at{10, 10, width, height};
-    DrawTextW(mem, text.c_str(), static_cast<int>(text.size()), &at, DT_SINGLELINE | DT_NOPREFIX);
-    GdiFlush();
-    int ink = 0;
-    const auto* pixel = static_cast<const DWORD*>(bits);
-    for (int i = 0; i < width * height; ++i)
-        if ((pixel[i] & 0xFFFFFF) != 0xFFFFFF) ++ink;
-    SelectObject(mem, oldFont);
-    SelectObject(mem, oldBitmap);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
+    TCanvas canvas(40 * static_cast<int>(text.size()) + 100, 200, RGB(255, 255, 255));
+    HGDIOBJ old = SelectObject(canvas.Dc(), font);
+    RECT at{10, 10, 40 * static_cast<int>(text.size()) + 100, 200};
+    DrawTextW(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &at, DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(canvas.Dc(), old);
     DeleteObject(font);
+    int ink = 0;
+    for (const auto& [colour, count] : InkColours(canvas.Pixels(), Rgb(255, 255, 255))) ink += count;
     return ink;
 }
 

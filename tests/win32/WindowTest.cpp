@@ -162,35 +162,17 @@ bool Uniform(const TPixels& p, int x, int y, int dx, int dy, int length) {
 std::vector<bool> CaptionInk(const std::string& caption, bool bold, int width, int height) {
     HFONT font = CreateFontW(-Px(16), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(mem, bmp);
-    HGDIOBJ oldFont = SelectObject(mem, font);
+    TCanvas canvas(width, height, RGB(255, 255, 255));
+    HGDIOBJ old = SelectObject(canvas.Dc(), font);
     RECT all{0, 0, width, height};
-    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetTextColor(mem, RGB(0, 0, 0));
-    SetBkMode(mem, TRANSPARENT);
     const std::wstring text = Widen(caption);
-    DrawTextW(mem, text.c_str(), static_cast<int>(text.size()), &all, DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
-    GdiFlush();
-    std::vector<bool> ink(static_cast<std::size_t>(width * height));
-    const auto* pixel = static_cast<const DWORD*>(bits);
-    for (std::size_t i = 0; i < ink.size(); ++i) ink[i] = (pixel[i] & 0xFFFFFF) != 0xFFFFFF;
-    SelectObject(mem, oldFont);
-    SelectObject(mem, oldBitmap);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
+    DrawTextW(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &all,
+              DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(canvas.Dc(), old);
     DeleteObject(font);
+    const TPixels drawn = canvas.Pixels();
+    std::vector<bool> ink(drawn.Data.size());
+    for (std::size_t i = 0; i < ink.size(); ++i) ink[i] = drawn.Data[i] != Rgb(255, 255, 255);
     return ink;
 }
 
