@@ -26,6 +26,11 @@ bool TEdit::UserKeyPress(TChar& key) noexcept {
     return insert;
 }
 
+void TEdit::UserKeyPresses(std::u32string_view keys, const std::function<void(TChar)>& insert) {
+    for (TChar key : keys)
+        if (UserKeyPress(key)) insert(key);
+}
+
 void TEdit::UserEdited(const std::string& text) noexcept {
     // The native field already shows the text: store it without mirroring it back.
     Guarded([&] { Store(text, false); });

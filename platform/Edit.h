@@ -2,7 +2,9 @@
 // change of text and a typed character. The text rule lives here, once, for every backend.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "Control.h"
 
@@ -30,6 +32,10 @@ public:
     // A character is about to be typed: true when the field is to insert key (which the handler
     // may have replaced); false when it was discarded or the handler failed.
     bool UserKeyPress(TChar& key) noexcept;
+    // Characters that arrive together (an input method's result): each is offered to OnKeyPress
+    // in turn, exactly as if typed alone, and insert receives each one the field is to insert,
+    // before the next is offered.
+    void UserKeyPresses(std::u32string_view keys, const std::function<void(TChar)>& insert);
     // The native field now shows text after the user edited it.
     void UserEdited(const std::string& text) noexcept;
 

@@ -62,6 +62,17 @@ std::vector<TControl*> NativeOrder(const TWinControl& parent) {
     return order;
 }
 
+std::vector<TControl*> ControlsOver(const TControl& label) {
+    std::vector<TControl*> over;
+    if (!label.Parent()) return over;
+    auto overlap = [](int a, int aLength, int b, int bLength) { return a < b + bLength && b < a + aLength; };
+    for (TControl* c : label.Parent()->Controls())
+        if (c != &label && !dynamic_cast<TLabel*>(c) && overlap(c->Left(), c->Width(), label.Left(), label.Width()) &&
+            overlap(c->Top(), c->Height(), label.Top(), label.Height()))
+            over.push_back(c);
+    return over;
+}
+
 std::string AccessibleNameOf(const TControl& control) {
     if (!control.AccessibleName().empty()) return WithoutColon(control.AccessibleName());
     if (const TLabel* label = LabelOf(control)) return WithoutColon(label->Caption());

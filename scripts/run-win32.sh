@@ -4,7 +4,8 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth x11-utils fonts-arphic-uming imagemagick
+need_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb xauth x11-utils fonts-arphic-uming \
+    imagemagick
 mkdir -p build artifacts/win32
 cmake --preset windows >build/windows-build.log 2>&1 || { tail -20 build/windows-build.log; exit 1; }
 cmake --build --preset windows -j 1 --target OrvantheCalc >>build/windows-build.log 2>&1 ||

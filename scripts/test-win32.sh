@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Windows program with mingw-w64 and runs all of its tests under Wine on a virtual
 # display of its own: the portable tests built for Windows, the window tests that drive the real
-# OrvantheCalc.exe at 96 and at 144 DPI, and the resources read back from the .exe.
+# OrvantheCalc.exe at 96 and at 144 DPI, and the resources read back from the .exe; the same for
+# the 32-bit .exe as far as this machine runs it; then the README's run command, without a display.
 # Installs what it needs. Logs go to build/windows-*.log; screenshots to artifacts/win32/.
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth x11-utils fonts-arphic-uming \
+need_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb xauth x11-utils fonts-arphic-uming \
     python3-pefile imagemagick
 
 XVFB_PID=""
@@ -73,6 +74,22 @@ else
     echo "This machine's kernel runs no 32-bit x86 program: the 32-bit program is built and its file checked;"
     echo "its window tests cannot run here."
     { build_preset windows32 &&
-        /usr/bin/python3 tests/win32/resources_test.py build/windows32/app/win32/OrvantheCalc.exe i686; } || status=1
+        /usr/bin/python3 tests/win32/resources_test.py build/windows32/app/win32/OrvantheCalc.exe app/icon/icon.txt i686; } || status=1
 fi
+
+# The README's command for the Windows program, as a user without a display runs it: it must show
+# the window on the virtual display it starts and save the screenshot that says so.
+echo "Running scripts/run.sh windows without a display (log: build/windows-run-command.log)"
+cleanup
+XVFB_PID=""
+rm -f artifacts/win32/run.png
+if env -u DISPLAY -u ORV_DISPLAY scripts/run.sh windows >build/windows-run-command.log 2>&1 &&
+    python3 tests/win32/run-shows-window.py artifacts/win32/run.png >>build/windows-run-command.log 2>&1; then
+    echo "scripts/run.sh windows showed the window"
+else
+    echo "scripts/run.sh windows did not show the window:"
+    tail -5 build/windows-run-command.log
+    status=1
+fi
+echo "Screenshots: $(ls artifacts/win32/*.png 2>/dev/null | tr '\n' ' ')"
 exit "$status"

@@ -16,6 +16,7 @@ import sys
 import zlib
 
 SIZE = 32
+BLACK = (0, 0, 0)
 
 
 def load(path):
@@ -49,8 +50,12 @@ def load(path):
 
 def write_ico(palette, rows, out):
     colours = [c for c in palette.values() if c is not None]
-    colours += [(0, 0, 0)] * (16 - len(colours))
-    index = {k: (colours.index(v) if v is not None else 0) for k, v in palette.items()}
+    # Windows draws an icon as (background AND mask) XOR colour: a transparent pixel must carry
+    # black, or it tints whatever the icon stands on.
+    if BLACK not in colours and len(colours) == 16:
+        sys.exit("the icon needs a black palette entry for its transparent pixels: use at most 15 other colours")
+    colours += [BLACK] * (16 - len(colours))
+    index = {k: colours.index(BLACK if v is None else v) for k, v in palette.items()}
     # Bitmap rows go bottom-up; 4 bits a pixel, then a 1-bit mask (1 = transparent), rows padded to 4 bytes.
     xor = b"".join(bytes((index[r[x]] << 4) | index[r[x + 1]] for x in range(0, SIZE, 2)) for r in reversed(rows))
     mask = b""

@@ -23,14 +23,73 @@ HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
-SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, int width) {
+namespace {
+
+SIZE Measured(HDC dc, std::wstring_view text, UINT format, int width) {
     RECT r{0, 0, width, 0};
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+// Right and bottom end of the ink of text drawn as a control draws it in an area of size, ink
+// running past the area included.
+SIZE InkEnd(HDC dc, HFONT font, std::wstring_view text, UINT format, SIZE size) {
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    const int width = size.cx + size.cx / 2 + 2 * tm.tmMaxCharWidth, height = 2 * size.cy + 2 * tm.tmHeight;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) return size;
+    HDC mem = CreateCompatibleDC(dc);
+    HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
+    HGDIOBJ oldFont = SelectObject(mem, font);
+    RECT all{0, 0, width, height};
+    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(mem, RGB(0, 0, 0));
+    SetBkMode(mem, TRANSPARENT);
+    RECT area{0, 0, size.cx, size.cy};
+    DrawTextW(mem, text.data(), static_cast<int>(text.size()), &area, format | DT_NOCLIP);
+    GdiFlush();
+    SIZE end{0, 0};
+    const auto* pixel = static_cast<const DWORD*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((pixel[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
+                end.cx = std::max(end.cx, static_cast<LONG>(x + 1));
+                end.cy = std::max(end.cy, static_cast<LONG>(y + 1));
+            }
+    SelectObject(mem, oldFont);
+    SelectObject(mem, oldBitmap);
+    DeleteDC(mem);
+    DeleteObject(bitmap);
+    return end;
+}
+
+}  // namespace
+
+SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, int width) {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, font);
-    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
+    SIZE size = Measured(dc, text, format, width);
+    // What DrawText measures is the characters' advances, and a font may draw wider than it
+    // advances (under Wine, a CJK face's embedded bitmaps): the text gets the room its ink takes,
+    // measured again at that width, where its lines may break otherwise.
+    for (int round = 0; round < 4; ++round) {
+        const SIZE ink = InkEnd(dc, font, text, format, size);
+        if (ink.cx <= size.cx && ink.cy <= size.cy) break;
+        const SIZE wider = (format & DT_WORDBREAK) ? Measured(dc, text, format, std::max(size.cx, ink.cx)) : size;
+        size = {std::max({size.cx, ink.cx, wider.cx}), std::max({size.cy, ink.cy, wider.cy})};
+    }
     SelectObject(dc, old);
     ReleaseDC(window, dc);
-    return {r.right - r.left, r.bottom - r.top};
+    return size;
 }
 
 int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi) {

@@ -19,7 +19,8 @@ HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text
                       DWORD exStyle = 0);
 
 // The size text takes in font, drawn with the DrawText format (DT_CALCRECT is added) and broken
-// into lines no wider than width when the format has DT_WORDBREAK.
+// into lines no wider than width when the format has DT_WORDBREAK: at least what DrawText
+// measures, and wide and high enough for all the ink it draws in an area of that size.
 SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, int width = 0);
 
 // Width of the caption's text in the system's caption font, with room for the close box, so that

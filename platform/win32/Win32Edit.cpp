@@ -1,5 +1,7 @@
 #include "Win32Edit.h"
 
+#include <imm.h>
+
 #include "Win32Text.h"
 
 void TWin32EditPeer::Create(HWND parent, int id, UINT dpi) {
@@ -25,7 +27,7 @@ void TWin32EditPeer::TextChanged() {
 }
 
 void TWin32EditPeer::Command(WORD code) {
-    if (code == EN_CHANGE && !FMuted) FEdit.UserEdited(NativeText());
+    if (code == EN_CHANGE && !FMuted && !FComposing) FEdit.UserEdited(NativeText());
 }
 
 HBRUSH TWin32EditPeer::Colors(HDC dc) {
@@ -36,6 +38,27 @@ HBRUSH TWin32EditPeer::Colors(HDC dc) {
 }
 
 LRESULT TWin32EditPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
+    // While an input method composes, the control may show the composition in its text: that is
+    // nothing typed yet, and is not reported.
+    if (msg == WM_IME_STARTCOMPOSITION) {
+        FComposing = true;
+        return Default(msg, wp, lp);
+    }
+    if (msg == WM_IME_ENDCOMPOSITION) {
+        const LRESULT result = Default(msg, wp, lp);
+        FComposing = false;
+        return result;
+    }
+    // The composition's result string: the control would insert it itself, past the filter. It
+    // takes its composition out of the text instead (the composition string is empty once there
+    // is a result), and the result is typed character by character.
+    if (msg == WM_IME_COMPOSITION && (lp & GCS_RESULTSTR)) {
+        FMuted = true;
+        Default(msg, wp, GCS_COMPSTR);
+        FMuted = false;
+        Composed();
+        return 0;
+    }
     // An input method's characters may come as WM_IME_CHAR, which the control would insert itself.
     if (msg != WM_CHAR && msg != WM_IME_CHAR) return Default(msg, wp, lp);
     const auto unit = static_cast<wchar_t>(wp);
@@ -58,11 +81,26 @@ LRESULT TWin32EditPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
 
 void TWin32EditPeer::Typed(char32_t code, UINT msg, LPARAM lp) {
     TChar key = code;
-    if (!FEdit.UserKeyPress(key)) return;
+    if (FEdit.UserKeyPress(key)) Insert(key, msg, lp);
+}
+
+void TWin32EditPeer::Insert(TChar key, UINT msg, LPARAM lp) {
+    if (!Handle()) return;
     // The control inserts the character the component let through (a handler may have replaced
     // it); the whole insertion is one edit, reported once.
     FMuted = true;
     for (wchar_t u : CodePointToUtf16(key)) Default(msg, u, lp);
     FMuted = false;
     if (Handle()) FEdit.UserEdited(NativeText());
+}
+
+void TWin32EditPeer::Composed() {
+    HIMC context = ImmGetContext(Handle());
+    if (!context) return;
+    const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
+    std::wstring result(bytes > 0 ? static_cast<std::size_t>(bytes) / sizeof(wchar_t) : 0, L'\0');
+    if (!result.empty()) ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(), static_cast<DWORD>(bytes));
+    ImmReleaseContext(Handle(), context);
+    // Each character as the keyboard would type it, through the filter one by one.
+    FEdit.UserKeyPresses(CodePoints(result), [&](TChar key) { Insert(key, WM_CHAR, 1); });
 }

@@ -1,6 +1,7 @@
 // An edit field as a native EDIT control. Every typed character (WM_CHAR: keys, Ctrl combinations,
-// an input method's characters) is offered to the component before the control inserts it; text
-// that arrives otherwise (the context menu's Paste, Shift+Insert) is reported after the fact.
+// an input method's characters and result strings) is offered to the component before the
+// control inserts it; text that arrives otherwise (the context menu's Paste, Shift+Insert) is
+// reported after the fact.
 // Text set by the program is written with the change notification muted, so it never comes back.
 #pragma once
 
@@ -22,9 +23,14 @@ protected:
 
 private:
     void Typed(char32_t code, UINT msg, LPARAM lp);
+    // Inserts a character the component let through with the control's own handling of msg.
+    void Insert(TChar key, UINT msg, LPARAM lp);
+    // An input method's result string, each character offered to the component as if typed.
+    void Composed();
     std::string NativeText() const;
 
     TEdit& FEdit;
     bool FMuted = false;
+    bool FComposing = false;  // an input method's composition is under way
     wchar_t FHighSurrogate = 0;
 };

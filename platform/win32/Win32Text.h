@@ -9,3 +9,5 @@ std::string Narrow(std::wstring_view text);
 
 // UTF-16 of one code point: one unit, or a surrogate pair.
 std::wstring CodePointToUtf16(char32_t code);
+// The code points of UTF-16 text; a lone surrogate is dropped.
+std::u32string CodePoints(std::wstring_view text);

@@ -90,6 +90,33 @@ TEST(Edit, KeyPressHandlerMayReplaceOrDiscardTheCharacter) {
     EXPECT_EQ(key, U'y');
 }
 
+TEST(Edit, CharactersArrivingTogetherAreFilteredAndInsertedOneByOne) {
+    // As an input method delivers them: each offered in turn, each insertion (and whatever it
+    // leads to) done before the next is offered; a discarded one is not inserted.
+    TEdit edit("Edit1");
+    std::vector<std::string> events;
+    edit.OnKeyPress = [&](TObject*, TChar& key) {
+        events.push_back("offered " + std::to_string(static_cast<unsigned>(key)));
+        if (key == U'中') key = 0;
+        if (key == U'a') key = U'b';
+    };
+    const struct {
+        std::u32string Keys;
+        std::vector<std::string> Events;
+    } cases[] = {
+        {U"5", {"offered 53", "inserted 53"}},
+        {U"中", {"offered 20013"}},
+        {U"1中2", {"offered 49", "inserted 49", "offered 20013", "offered 50", "inserted 50"}},
+        {U"a", {"offered 97", "inserted 98"}},
+        {U"", {}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        edit.UserKeyPresses(c.Keys, [&](TChar key) { events.push_back("inserted " + std::to_string(static_cast<unsigned>(key))); });
+        EXPECT_EQ(events, c.Events) << events.size();
+    }
+}
+
 TEST(ComboBox, OnlyUserPicksRaiseChangeAndEveryPickDoes) {
     TComboBox combo("Combo");
     TCountingPeer peer;

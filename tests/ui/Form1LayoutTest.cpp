@@ -102,6 +102,23 @@ TEST_F(Form1Fixture, TabOrderNativeOrderAndAccessibleNames) {
         EXPECT_EQ(AccessibleNameOf(*r.control), r.name) << r.control->Name();
 }
 
+TEST_F(Form1Fixture, EachCaptionLiesBeneathTheFieldItRunsUnder) {
+    // Label1 (144..224) runs 8 pixels under Edit1 (from 216), Label2 (288..368) under Edit2 (from
+    // 360); Label3 stands clear of ComboBox2 below it. Labels never cover each other.
+    TForm1& f = *form;
+    EXPECT_EQ(ControlsOver(*f.Label1), (std::vector<TControl*>{f.Edit1}));
+    EXPECT_EQ(ControlsOver(*f.Label2), (std::vector<TControl*>{f.Edit2}));
+    EXPECT_EQ(ControlsOver(*f.Label3), (std::vector<TControl*>{}));
+    // Touching edges do not overlap: a label ending where a control begins is not under it.
+    TLabel edge("Edge");
+    edge.SetParent(f.GroupBox1);
+    edge.SetBounds(137, 24, 79, 24);  // from where ComboBox1 ends to where Edit1 begins
+    EXPECT_EQ(ControlsOver(edge), (std::vector<TControl*>{}));
+    edge.SetBounds(136, 24, 81, 24);
+    EXPECT_EQ(ControlsOver(edge), (std::vector<TControl*>{f.Edit1, f.ComboBox1}));
+    edge.SetParent(nullptr);
+}
+
 TEST(Form1Creation, ConnectsNoEventUntilTheApplicationDoes) {
     TApplication app(std::make_unique<TRecordingBackend>());
     TForm1 form;

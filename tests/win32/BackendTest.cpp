@@ -1,7 +1,11 @@
 // The window in this process on the real backend: told that it moved to a screen of another DPI
 // (Wine gives every screen one DPI, so the move itself cannot be made from outside), made with
 // only the DPI services of older Windows, changed by the program, and given characters as the edit
-// control receives them.
+// control and an input method deliver them.
+#include <windows.h>
+
+#include <imm.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Form.h"
+#include "platform/win32/Win32Text.h"
 #include "ui/Unit1.h"
 
 // Test names and failures say which services a case used.
@@ -152,6 +157,57 @@ TEST_F(Backend, TypedCharactersReachTheFilterWholeAndOnce) {
     wchar_t text[16]{};
     GetWindowTextW(edit, text, 16);
     EXPECT_STREQ(text, L"0\xD83D\xDE00" L"7");
+}
+
+TEST_F(Backend, InputMethodResultsPassTheFilterOneByOne) {
+    // An input method's result string, set through the input method API and completed, reaches
+    // the field as its control receives it: every character is offered to the filter in turn, as
+    // the level fields' filter treats them (digits in, anything else discarded); only what passes
+    // is inserted, each insertion one edit.
+    std::vector<TChar> seen;
+    std::vector<std::string> edits;
+    Form1->Edit1->OnKeyPress = [&](TObject*, TChar& key) {
+        seen.push_back(key);
+        if (key < U'0' || key > U'9') key = 0;
+    };
+    Form1->Edit1->OnChange = [&](TObject*) { edits.push_back(Form1->Edit1->Text()); };
+    const HWND edit = HandleOf(Form1->Edit1);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    SetFocus(edit);
+    ASSERT_EQ(GetFocus(), edit);
+    const struct {
+        std::wstring Result;
+        std::vector<TChar> Seen;
+        std::vector<std::string> Edits;
+        const wchar_t* Text;
+    } cases[] = {{L"5", {U'5'}, {"05"}, L"05"},
+                 {L"中", {U'中'}, {}, L"0"},
+                 {L"1中2", {U'1', U'中', U'2'}, {"01", "012"}, L"012"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Narrow(c.Result));
+        Form1->Edit1->SetText("0");
+        SendMessageW(edit, WM_KEYDOWN, VK_END, 0);
+        seen.clear();
+        edits.clear();
+        HIMC context = ImmGetContext(edit);
+        ASSERT_NE(context, nullptr) << "no input method context";
+        ImmSetOpenStatus(context, TRUE);
+        ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(c.Result.c_str()),
+                                             static_cast<DWORD>(c.Result.size() * sizeof(wchar_t)), nullptr, 0));
+        ASSERT_TRUE(ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0));
+        ImmReleaseContext(edit, context);
+        MSG m{};
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageW(&m);
+        }
+        EXPECT_EQ(seen, c.Seen);
+        EXPECT_EQ(edits, c.Edits);
+        wchar_t text[16]{};
+        GetWindowTextW(edit, text, 16);
+        EXPECT_STREQ(text, c.Text);
+    }
 }
 
 }  // namespace

@@ -55,32 +55,50 @@ HWND TCalculator::operator[](const std::string& name) const {
     return it == FByName.end() ? nullptr : it->second;
 }
 
-TPixels ScreenPixels(const RECT& r) {
-    TPixels p;
-    p.Width = r.right - r.left;
-    p.Height = r.bottom - r.top;
-    p.Data.resize(static_cast<std::size_t>(p.Width * p.Height));
+TCanvas::TCanvas(int width, int height, COLORREF fill) : FWidth(width), FHeight(height) {
     HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
+    FDc = CreateCompatibleDC(screen);
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = p.Width;
-    bi.bmiHeader.biHeight = -p.Height;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, p.Width, p.Height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    const auto* src = static_cast<const DWORD*>(bits);
-    for (std::size_t i = 0; i < p.Data.size(); ++i) p.Data[i] = src[i] & 0xFFFFFF;
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
+    FBitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    FBits = static_cast<const DWORD*>(bits);
     ReleaseDC(nullptr, screen);
+    FOld = SelectObject(FDc, FBitmap);
+    HBRUSH brush = CreateSolidBrush(fill);
+    RECT all{0, 0, width, height};
+    FillRect(FDc, &all, brush);
+    DeleteObject(brush);
+    SetBkMode(FDc, TRANSPARENT);
+}
+
+TCanvas::~TCanvas() {
+    SelectObject(FDc, FOld);
+    DeleteObject(FBitmap);
+    DeleteDC(FDc);
+}
+
+TPixels TCanvas::Pixels() const {
+    GdiFlush();
+    TPixels p;
+    p.Width = FWidth;
+    p.Height = FHeight;
+    p.Data.resize(static_cast<std::size_t>(FWidth * FHeight));
+    for (std::size_t i = 0; i < p.Data.size(); ++i) p.Data[i] = FBits[i] & 0xFFFFFF;
     return p;
+}
+
+TPixels ScreenPixels(const RECT& r) {
+    TCanvas canvas(r.right - r.left, r.bottom - r.top, RGB(0, 0, 0));
+    HDC screen = GetDC(nullptr);
+    BitBlt(canvas.Dc(), 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    return canvas.Pixels();
 }
 
 TPixels ClientPixels(HWND h) {
@@ -98,12 +116,16 @@ std::map<DWORD, int> InkColours(const TPixels& pixels, DWORD background) {
 }
 
 void SaveScreenshot(HWND window, const std::string& name) {
-    char dir[MAX_PATH]{};
-    if (!GetEnvironmentVariableA("ORV_ARTIFACTS", dir, MAX_PATH)) return;
+    if (!GetEnvironmentVariableA("ORV_ARTIFACTS", nullptr, 0)) return;
     Settle(window);
     RECT r{};
     GetWindowRect(window, &r);
-    const TPixels p = ScreenPixels(r);
+    SavePicture(ScreenPixels(r), name);
+}
+
+void SavePicture(const TPixels& p, const std::string& name) {
+    char dir[MAX_PATH]{};
+    if (!GetEnvironmentVariableA("ORV_ARTIFACTS", dir, MAX_PATH)) return;
     const int stride = (p.Width * 3 + 3) & ~3;
     BITMAPFILEHEADER fh{};
     BITMAPINFOHEADER ih{};

@@ -49,9 +49,29 @@ struct TPixels {
     DWORD At(int x, int y) const { return Data[static_cast<std::size_t>(y * Width + x)]; }
 };
 TPixels ScreenPixels(const RECT& screen);
+// An off-screen picture of width x height filled with fill, to draw on with GDI (text drawn
+// transparently) and read back.
+class TCanvas {
+public:
+    TCanvas(int width, int height, COLORREF fill);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    HDC Dc() const { return FDc; }
+    TPixels Pixels() const;
+
+private:
+    int FWidth, FHeight;
+    HDC FDc = nullptr;
+    HBITMAP FBitmap = nullptr;
+    HGDIOBJ FOld = nullptr;
+    const DWORD* FBits = nullptr;
+};
 TPixels ClientPixels(HWND h);
 inline DWORD Rgb(int r, int g, int b) { return static_cast<DWORD>(r << 16 | g << 8 | b); }
 // The colours other than background in an area, with their counts.
 std::map<DWORD, int> InkColours(const TPixels& pixels, DWORD background);
 // Saves a window as it is on the screen to a 24-bit BMP in $ORV_ARTIFACTS (when set).
 void SaveScreenshot(HWND window, const std::string& name);
+// Saves pixels the same way, as name.bmp.
+void SavePicture(const TPixels& pixels, const std::string& name);

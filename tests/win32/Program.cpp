@@ -63,6 +63,8 @@ std::vector<HWND> TopLevel(DWORD pid, const std::wstring& className) {
     return s.Found;
 }
 
+}  // namespace
+
 std::wstring ProgramPath() {
     // The program is built beside its tests.
     wchar_t self[MAX_PATH]{};
@@ -70,8 +72,6 @@ std::wstring ProgramPath() {
     std::wstring path = self;
     return path.substr(0, path.find_last_of(L"\\/") + 1) + L"OrvantheCalc.exe";
 }
-
-}  // namespace
 
 TProgram::TProgram() {
     std::wstring command = L"\"" + ProgramPath() + L"\" --ignored /x 42";
@@ -129,6 +129,16 @@ HWND TProgram::Focus() const {
     info.cbSize = sizeof info;
     if (!GetGUIThreadInfo(FInfo.dwThreadId, &info)) return nullptr;
     return info.hwndFocus;
+}
+
+RECT TProgram::Caret() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    RECT r{};
+    if (!GetGUIThreadInfo(FInfo.dwThreadId, &info) || !info.hwndCaret) return r;
+    r = info.rcCaret;
+    MapWindowPoints(info.hwndCaret, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
 }
 
 namespace {

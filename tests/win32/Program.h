@@ -12,6 +12,9 @@
 UINT TestDpi();
 inline int Px(int length) { return MulDiv(length, static_cast<int>(TestDpi()), 96); }
 
+// The built OrvantheCalc.exe, which stands beside the tests.
+std::wstring ProgramPath();
+
 std::string ClassOf(HWND h);
 // A window's text as its owner reports it (WM_GETTEXT, so also an edit field's live text).
 std::string TextOf(HWND h);
@@ -49,6 +52,8 @@ public:
     // The one popup of that class, once it appears; null when none did.
     HWND WaitForPopup(const std::string& className, DWORD timeoutMs = 8000) const;
     HWND Focus() const;
+    // The caret's rectangle on the screen; empty when there is none.
+    RECT Caret() const;
 
 private:
     PROCESS_INFORMATION FInfo{};

@@ -2,8 +2,27 @@
 #include <gtest/gtest.h>
 
 #include "Calculator.h"
+#include "platform/win32/Win32Dpi.h"
+#include "platform/win32/Win32Text.h"
 
 namespace {
+
+const char* const Message = "'' is not a valid integer value.";
+
+// How many pixels of ink the system's message font at the test's DPI draws for text on one line.
+int MessageInk(const std::wstring& text) {
+    const NONCLIENTMETRICSW ncm = NonClientMetricsForDpi(TestDpi());
+    HFONT font = CreateFontIndirectW(&ncm.lfMessageFont);
+    TCanvas canvas(40 * static_cast<int>(text.size()) + 100, 200, RGB(255, 255, 255));
+    HGDIOBJ old = SelectObject(canvas.Dc(), font);
+    RECT at{10, 10, 40 * static_cast<int>(text.size()) + 100, 200};
+    DrawTextW(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &at, DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(canvas.Dc(), old);
+    DeleteObject(font);
+    int ink = 0;
+    for (const auto& [colour, count] : InkColours(canvas.Pixels(), Rgb(255, 255, 255))) ink += count;
+    return ink;
+}
 
 struct Typing : testing::Test {
     TProgram program;
@@ -147,8 +166,7 @@ TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
     EXPECT_FALSE(IsWindowEnabled(window));
     EXPECT_EQ(TextOf(calc["Edit1"]), "");
 
-    HWND ok = nullptr, icon = nullptr;
-    bool text = false;
+    HWND ok = nullptr, icon = nullptr, text = nullptr;
     for (HWND item : Items(box)) {
         const std::string cls = ClassOf(item);
         if (lstrcmpiA(cls.c_str(), "Button") == 0 && IsWindowVisible(item)) {
@@ -157,13 +175,29 @@ TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
         }
         if (lstrcmpiA(cls.c_str(), "Static") == 0 && (GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
             icon = item;
-        if (lstrcmpiA(cls.c_str(), "Static") == 0 && TextOf(item) == "'' is not a valid integer value.") text = true;
+        if (lstrcmpiA(cls.c_str(), "Static") == 0 && TextOf(item) == Message) text = item;
     }
-    EXPECT_TRUE(text) << "no text \"'' is not a valid integer value.\"";
+    ASSERT_NE(text, nullptr) << "no text \"" << Message << "\"";
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(GetDlgCtrlID(ok), IDOK);
     ASSERT_NE(icon, nullptr) << "no icon";
     SaveScreenshot(box, "error-box-" + std::to_string(TestDpi()));
+
+    // The whole message is on the screen: the text's area lies inside the box, and holds as much
+    // ink as the message font draws for the message on one line (a word cut at the area's edge,
+    // or wrapped onto a line it has no room for, is ink missing).
+    RECT area{}, inside{};
+    GetWindowRect(text, &area);
+    GetClientRect(box, &inside);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+    RECT both{};
+    IntersectRect(&both, &area, &inside);
+    EXPECT_TRUE(EqualRect(&both, &area)) << "the text's area is not wholly inside the box";
+    const TPixels shownText = ClientPixels(text);
+    EXPECT_EQ(static_cast<int>(InkColours(shownText, shownText.At(0, 0)).size()), 1) << "the text is not in one colour";
+    int ink = 0;
+    for (const auto& [colour, count] : InkColours(shownText, shownText.At(0, 0))) ink += count;
+    EXPECT_EQ(ink, MessageInk(Widen(Message))) << "the message is not all on the screen";
 
     // The icon on the screen is the system's stop icon, drawn on the box's own background.
     const TPixels shown = ClientPixels(icon);

@@ -2,6 +2,8 @@
 // order of focus and of the controls, and how it closes.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include "Calculator.h"
 #include "platform/win32/Win32Text.h"
 
@@ -146,6 +148,135 @@ TEST_F(Window, EachLabelStandsJustBeforeTheFieldItNames) {
         for (const std::string& name : o.Children) expected.push_back(calc[name]);
         EXPECT_EQ(ChildrenInZOrder(parent), expected);
     }
+}
+
+// Whether every pixel of the line from (x, y), length steps of (dx, dy), has one colour.
+bool Uniform(const TPixels& p, int x, int y, int dx, int dy, int length) {
+    for (int i = 1; i < length; ++i)
+        if (p.At(x + i * dx, y + i * dy) != p.At(x, y)) return false;
+    return true;
+}
+
+// The ink a label's caption draws in its font at the test's DPI, as a static control draws it:
+// true where a pixel of the label's area is ink.
+std::vector<bool> CaptionInk(const std::string& caption, bool bold, int width, int height) {
+    HFONT font = CreateFontW(-Px(16), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+    TCanvas canvas(width, height, RGB(255, 255, 255));
+    HGDIOBJ old = SelectObject(canvas.Dc(), font);
+    RECT all{0, 0, width, height};
+    const std::wstring text = Widen(caption);
+    DrawTextW(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &all,
+              DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(canvas.Dc(), old);
+    DeleteObject(font);
+    const TPixels drawn = canvas.Pixels();
+    std::vector<bool> ink(drawn.Data.size());
+    for (std::size_t i = 0; i < ink.size(); ++i) ink[i] = drawn.Data[i] != Rgb(255, 255, 255);
+    return ink;
+}
+
+TEST_F(Window, FieldsAreWholeAndCaptionsLieBeneathThem) {
+    // The window as it opens, then with its captions hidden.
+    const std::vector<std::string> controls = {"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox1", "ComboBox2", "CheckBox1"};
+    const std::vector<std::string> labels = {"Label1", "Label2", "Label3"};
+    auto screenOf = [&](const std::string& name) {
+        RECT r{};
+        GetWindowRect(calc[name], &r);
+        return ScreenPixels(r);
+    };
+    std::map<std::string, TPixels> shown, bare;
+    for (const std::string& name : controls) shown[name] = screenOf(name);
+    for (const std::string& name : labels) shown[name] = screenOf(name);
+    for (const std::string& name : labels) ShowWindow(calc[name], SW_HIDE);
+    Settle(window);
+    for (const std::string& name : labels) bare[name] = screenOf(name);
+    for (const std::string& name : labels) ShowWindow(calc[name], SW_SHOWNA);
+
+    // Every field and list shows all four sides of its sunken border: each of the border's two
+    // lines one colour along its whole length.
+    for (const std::string& name : controls) {
+        if (name == "CheckBox1") continue;
+        SCOPED_TRACE(name);
+        const TPixels& p = shown[name];
+        const int w = p.Width, h = p.Height;
+        for (int line = 0; line < 2; ++line) {
+            const int from = 2, along = w - 4, down = h - 4;
+            EXPECT_TRUE(Uniform(p, from, line, 1, 0, along)) << "top border, line " << line;
+            EXPECT_TRUE(Uniform(p, from, h - 1 - line, 1, 0, along)) << "bottom border, line " << line;
+            EXPECT_TRUE(Uniform(p, line, from, 0, 1, down)) << "left border, line " << line;
+            EXPECT_TRUE(Uniform(p, w - 1 - line, from, 0, 1, down)) << "right border, line " << line;
+        }
+    }
+
+    const RECT caret = program.Caret();
+    // Each caption's ink is its text as its font draws it, wherever no control lies, and nothing
+    // where one does.
+    for (const std::string& name : labels) {
+        SCOPED_TRACE(name);
+        RECT label{};
+        GetWindowRect(calc[name], &label);
+        const TPixels& with = shown[name];
+        const TPixels& without = bare[name];
+        const std::vector<bool> expected =
+            CaptionInk(TextOf(calc[name]), name == "Label3", with.Width, with.Height);
+        int wrong = 0, ink = 0;
+        for (int y = 0; y < with.Height; ++y)
+            for (int x = 0; x < with.Width; ++x) {
+                const POINT at{label.left + x, label.top + y};
+                bool underControl = false;
+                for (const std::string& control : controls) {
+                    RECT r{};
+                    GetWindowRect(calc[control], &r);
+                    underControl = underControl || PtInRect(&r, at);
+                }
+                // The caret blinks: where it stands, the two pictures may differ.
+                if (PtInRect(&caret, at)) continue;
+                const bool drawn = with.At(x, y) != without.At(x, y);
+                const bool caption = expected[static_cast<std::size_t>(y * with.Width + x)];
+                if (underControl) {
+                    if (drawn) ++wrong;
+                } else {
+                    if (drawn) ++ink;
+                    if (drawn != caption) ++wrong;
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "pixels unlike the caption beneath the controls";
+        EXPECT_GT(ink, 0) << "no caption shown";
+    }
+}
+
+// The name a screen reader reads for a control, over MSAA.
+std::string AccessibleName(HWND control) {
+    IAccessible* acc = nullptr;
+    const HRESULT got = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                   reinterpret_cast<void**>(&acc));
+    if (FAILED(got) || !acc) return "(no accessible object: " + std::to_string(got) + ")";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT hr = acc->get_accName(self, &name);
+    acc->Release();
+    if (hr != S_OK || !name) return "(no name)";
+    std::string text = Narrow(std::wstring(name, SysStringLen(name)));
+    SysFreeString(name);
+    return text;
+}
+
+// The system's accessible object for an edit field is named by the static text just before it in
+// z-order, the caption as it reads (Wine keeps its colon), however the caption is drawn. (Wine's
+// object for a drop-down list reads its selection, not a caption.)
+TEST_F(Window, ScreenReadersReadTheLevelFieldsByTheirCaptions) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const struct {
+        const char* Control;
+        std::string Name;
+    } names[] = {{"Edit1", "初始等级："}, {"Edit2", "目标等级："}};
+    for (const auto& n : names) {
+        EXPECT_EQ(AccessibleName(calc[n.Control]), n.Name) << n.Control;
+    }
+    CoUninitialize();
 }
 
 TEST_F(Window, EscAndEnterLeaveItOpen) {

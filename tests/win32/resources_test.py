@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Reads the resources and imports back from the built program file: the manifest, the version
-record, the icon, that the program needs no DLL but the system's and no function that Windows 7
-lacks, and that its header admits Windows 7.
+record, the icon (against the text it is made from), that the program needs no DLL but the
+system's and no function that Windows 7 lacks, and that its header admits Windows 7.
 
-  resources_test.py OrvantheCalc.exe x86_64|i686
+  resources_test.py OrvantheCalc.exe ICON.txt x86_64|i686
 """
+import os
 import struct
 import sys
 import unittest
 import xml.etree.ElementTree as ET
 
 import pefile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import icon  # noqa: E402  the icon's own reader of its text source
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 ASM1 = "{urn:schemas-microsoft-com:asm.v1}"
@@ -19,8 +23,10 @@ ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
 # DLLs are the system's own; anything newer is looked up at run time instead.
 WINDOWS7 = {
     "comctl32.dll": "InitCommonControlsEx",
-    "gdi32.dll": """CreateFontIndirectW CreateSolidBrush DeleteObject GetDeviceCaps GetObjectW GetStockObject
-        GetTextMetricsW SelectObject SetBkColor SetTextColor""",
+    "gdi32.dll": """CombineRgn CreateCompatibleDC CreateDIBSection CreateFontIndirectW CreateRectRgn
+        CreateSolidBrush DeleteDC DeleteObject ExtSelectClipRgn GdiFlush GetDeviceCaps GetObjectW GetStockObject
+        GetTextMetricsW SelectObject SetBkColor SetBkMode SetTextColor""",
+    "imm32.dll": "ImmGetCompositionStringW ImmGetContext ImmReleaseContext",
     "kernel32.dll": """AddVectoredExceptionHandler CloseHandle CreateEventA CreateSemaphoreA DeleteCriticalSection
         DuplicateHandle EnterCriticalSection FreeLibrary GetCurrentProcess GetCurrentProcessId GetCurrentThread
         GetCurrentThreadId GetHandleInformation GetLastError GetModuleHandleA GetModuleHandleW GetProcAddress
@@ -38,18 +44,19 @@ WINDOWS7 = {
         _ultoa abort atoi calloc exit fprintf fputc fputs free fwrite localeconv longjmp malloc memchr memcmp
         memcpy memmove memset printf realloc setlocale signal strchr strcmp strerror strlen strncmp vfprintf
         wcslen""",
-    "user32.dll": """AdjustWindowRectEx CallWindowProcW CreateWindowExW DefWindowProcW DestroyWindow
-        DialogBoxIndirectParamW DispatchMessageW DrawTextW EndDialog FillRect GetClientRect GetDC GetDlgItem
+    "user32.dll": """AdjustWindowRectEx BeginPaint CallWindowProcW CreateWindowExW DefWindowProcW DestroyWindow
+        DialogBoxIndirectParamW DispatchMessageW DrawTextW EndDialog EndPaint FillRect GetClientRect GetDC GetDlgItem
         GetFocus GetMessageW GetMonitorInfoW GetSysColor GetSysColorBrush GetSystemMetrics GetWindowLongPtrW
-        GetWindowLongW GetWindowRect GetWindowTextLengthW GetWindowTextW InvalidateRect IsChild IsDialogMessageW
+        GetWindowLongW GetWindowRect GetWindowRgn GetWindowTextLengthW GetWindowTextW InvalidateRect IsChild IsDialogMessageW
         IsWindow LoadCursorW LoadIconW LoadImageW MessageBoxW MonitorFromWindow PostQuitMessage RegisterClassExW
-        ReleaseDC SendMessageW SetFocus SetWindowLongPtrW SetWindowLongW SetWindowPos SetWindowTextW ShowWindow
+        ReleaseDC SendMessageW SetFocus SetWindowLongPtrW SetWindowLongW SetWindowPos SetWindowRgn SetWindowTextW ShowWindow
         SystemParametersInfoW TranslateMessage UpdateWindow""",
 }
 WINDOWS7 = {dll: set(names.split()) for dll, names in WINDOWS7.items()}
 MACHINES = {"x86_64": "IMAGE_FILE_MACHINE_AMD64", "i686": "IMAGE_FILE_MACHINE_I386"}
 
 PE = None
+ICON_SOURCE = None
 CPU = None
 
 
@@ -126,6 +133,31 @@ class Icon(unittest.TestCase):
         header = struct.unpack_from("<IiiHHI", image)
         self.assertEqual(header[:5], (40, 32, 64, 1, 4))
 
+    def test_the_picture_with_black_under_its_mask(self):
+        # Windows draws (background AND mask) XOR colour: where the mask is set the colour must be
+        # black, or the background shows tinted. Elsewhere each pixel is the source's colour.
+        group = resource(RT_GROUP_ICON, 1)
+        image = resource(RT_ICON, struct.unpack_from("<BBBBHHIH", group, 6)[7])
+        palette = [struct.unpack_from("<BBBB", image, 40 + 4 * i)[2::-1] for i in range(16)]
+        colours = image[40 + 64:40 + 64 + 32 * 16]
+        mask = image[40 + 64 + 32 * 16:]
+        source_palette, rows = icon.load(ICON_SOURCE)
+        tinted, wrong = [], []
+        for y in range(32):
+            row = 31 - y  # bottom-up
+            bits = struct.unpack_from(">I", mask, 4 * row)[0]
+            for x in range(32):
+                masked = bool(bits >> (31 - x) & 1)
+                byte = colours[16 * row + x // 2]
+                colour = palette[byte >> 4 if x % 2 == 0 else byte & 15]
+                expected = source_palette[rows[y][x]]
+                if masked and colour != (0, 0, 0):
+                    tinted.append((x, y, colour))
+                if masked != (expected is None) or (expected is not None and colour != expected):
+                    wrong.append((x, y, masked, colour, expected))
+        self.assertEqual(tinted, [], "masked pixels that are not black")
+        self.assertEqual(wrong, [], "pixels unlike the source's")
+
 
 class Imports(unittest.TestCase):
     def test_only_system_dlls(self):
@@ -154,5 +186,6 @@ class Imports(unittest.TestCase):
 
 if __name__ == "__main__":
     PE = pefile.PE(sys.argv.pop(1))
+    ICON_SOURCE = sys.argv.pop(1)
     CPU = sys.argv.pop(1)
     unittest.main(verbosity=1)
