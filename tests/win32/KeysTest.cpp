@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InProcessWindow.h"
+#include "Input.h"
 #include "platform/KeyChords.h"
 
 namespace {
@@ -23,15 +24,6 @@ WORD VirtualKeyOf(char32_t key) {
         case U'-': return VK_OEM_MINUS;
         default: return static_cast<WORD>(key);  // letters and digits are their own keys
     }
-}
-
-INPUT KeyInput(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return in;
 }
 
 bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }

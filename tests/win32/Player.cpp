@@ -1,17 +1,8 @@
 #include "Player.h"
 
-namespace {
+#include "Input.h"
 
-INPUT KeyInput(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    if (vk == VK_INSERT || vk == VK_END || vk == VK_HOME || vk == VK_DELETE || vk == VK_LEFT || vk == VK_RIGHT)
-        in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-    return in;
-}
+namespace {
 
 struct TInputs {
     std::vector<INPUT> List;

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Calculator.h"
+#include "Input.h"
 #include "platform/win32/Win32Text.h"
 
 #include <stdexcept>
@@ -144,14 +145,7 @@ RECT TProgram::Caret() const {
 namespace {
 
 void Send(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    if (vk == VK_INSERT || vk == VK_END || vk == VK_HOME || vk == VK_DELETE || vk == VK_LEFT || vk == VK_RIGHT ||
-        vk == VK_UP || vk == VK_DOWN)
-        in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    INPUT in = KeyInput(vk, up);
     SendInput(1, &in, sizeof in);
     Sleep(15);
 }
