@@ -4,18 +4,17 @@
 
 #include <QCheckBox>
 
+#include "QtControl.h"
 #include "platform/CheckBox.h"
 
-class TQtCheckBoxPeer : public TControlPeer {
+class TQtCheckBoxPeer : public TQtControlPeer {
 public:
     TQtCheckBoxPeer(TCheckBox& check, QWidget* parent);
-    QCheckBox* Widget() const { return FWidget; }
+    QCheckBox* Widget() const { return static_cast<QCheckBox*>(TQtControlPeer::Widget()); }
 
     void TextChanged() override;
     void CheckedChanged() override;
-    void FontChanged() override;
 
 private:
     TCheckBox& FCheck;
-    QCheckBox* FWidget;  // owned by its parent widget
 };

@@ -5,19 +5,18 @@
 
 #include <QComboBox>
 
+#include "QtControl.h"
 #include "platform/ComboBox.h"
 
-class TQtComboBoxPeer : public TControlPeer {
+class TQtComboBoxPeer : public TQtControlPeer {
 public:
     TQtComboBoxPeer(TComboBox& combo, QWidget* parent);
-    QComboBox* Widget() const { return FWidget; }
+    QComboBox* Widget() const { return static_cast<QComboBox*>(TQtControlPeer::Widget()); }
 
     void ItemIndexChanged() override;
-    void FontChanged() override;
 
 private:
     void MarkChosen(int index);
 
     TComboBox& FCombo;
-    QComboBox* FWidget;  // owned by its parent widget
 };

@@ -78,26 +78,28 @@ void TQtLineEdit::Type(char32_t key) {
     insert(QString::fromUcs4(&key, 1));
 }
 
-TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent) : FEdit(edit), FWidget(new TQtLineEdit(edit, parent)) {
+TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent)
+    : TQtControlPeer(edit, new TQtLineEdit(edit, parent), QPalette::Text), FEdit(edit) {
+    TQtLineEdit* field = Widget();
     // A QLineEdit cuts pasted and set text at 32767 characters; the field has no limit.
-    FWidget->setMaxLength(std::numeric_limits<int>::max());
-    FWidget->setReadOnly(edit.ReadOnly());
-    FWidget->setText(QString::fromStdString(edit.Text()));
-    FWidget->setCursorPosition(0);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setReadOnly(edit.ReadOnly());
+    field->setText(QString::fromStdString(edit.Text()));
+    field->setCursorPosition(0);
     FontChanged();
 }
 
 void TQtEditPeer::TextChanged() {
     const QString text = QString::fromStdString(FEdit.Text());
-    if (FWidget->text() == text) return;
-    const QSignalBlocker quiet(FWidget);
-    FWidget->setText(text);
+    if (Widget()->text() == text) return;
+    const QSignalBlocker quiet(Widget());
+    Widget()->setText(text);
 }
 
 void TQtEditPeer::FontChanged() {
-    ApplyFont(*FWidget, FEdit.Font().Desc(), QPalette::Text);
+    TQtControlPeer::FontChanged();
     // The field's own colour behind the text, in every state: a read-only field keeps it too.
-    QPalette palette = FWidget->palette();
+    QPalette palette = Widget()->palette();
     palette.setColor(QPalette::Base, ToQColor(FEdit.Color()));
-    FWidget->setPalette(palette);
+    Widget()->setPalette(palette);
 }

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include "QtControl.h"
 #include "platform/Edit.h"
 
 class TQtLineEdit : public QLineEdit {
@@ -25,15 +26,14 @@ private:
     TEdit& FEdit;
 };
 
-class TQtEditPeer : public TControlPeer {
+class TQtEditPeer : public TQtControlPeer {
 public:
     TQtEditPeer(TEdit& edit, QWidget* parent);
-    TQtLineEdit* Widget() const { return FWidget; }
+    TQtLineEdit* Widget() const { return static_cast<TQtLineEdit*>(TQtControlPeer::Widget()); }
 
     void TextChanged() override;
     void FontChanged() override;
 
 private:
     TEdit& FEdit;
-    TQtLineEdit* FWidget;  // owned by its parent widget
 };
