@@ -1,6 +1,6 @@
 #include "QtControl.h"
 
-#include "QtStyle.h"
+#include "QtGraphics.h"
 
 TQtControlPeer::TQtControlPeer(TControl& control, QWidget* widget, QPalette::ColorRole textRole)
     : FControl(control), FWidget(widget), FTextRole(textRole) {}

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "QtKeys.h"
-#include "QtStyle.h"
+#include "QtGraphics.h"
 #include "platform/ErrorBoundary.h"
 
 TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(edit) {

@@ -16,7 +16,7 @@
 
 #include "QtFixture.h"
 #include "platform/Navigation.h"
-#include "platform/qt/QtStyle.h"
+#include "platform/qt/QtGraphics.h"
 
 class QtWindowTest : public QObject {
     Q_OBJECT

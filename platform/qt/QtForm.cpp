@@ -1,4 +1,4 @@
-#include "QtWindow.h"
+#include "QtForm.h"
 
 #include <QLabel>
 
@@ -8,7 +8,7 @@
 #include "QtGroupBox.h"
 #include "QtLabel.h"
 #include "QtPlacement.h"
-#include "QtStyle.h"
+#include "QtGraphics.h"
 #include "platform/Navigation.h"
 
 namespace {
