@@ -1,6 +1,7 @@
 // The Qt 6 Widgets peers. Each shows one component as a native widget: it mirrors the component's
 // state onto the widget and reports what the user did to the component, which decides; no Qt peer
-// decides behaviour.
+// decides behaviour. Every report, from a Qt signal or an event handler, runs inside Guarded(), so
+// nothing thrown ever leaves through Qt.
 //
 // The native widget of one component: the peer holds the component and its widget (owned by the
 // parent widget) and gives the widget the component's font, its text drawn in the font's colour.

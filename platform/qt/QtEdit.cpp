@@ -13,7 +13,8 @@
 TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(edit) {
     // Pastes, deletions and undo from keys without a character or from the context menu arrive
     // here unfiltered, as they do in a Windows edit field; programmatic setText() never does.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { FEdit.UserEdited(text.toStdString()); });
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Guarded([&] { FEdit.UserEdited(text.toStdString()); }); });
 }
 
 void TQtLineEdit::keyPressEvent(QKeyEvent* event) {
