@@ -1,5 +1,5 @@
 // A check box as a QCheckBox. Each toggle by the user (click or Space) is reported with the new
-// state; a state the program sets is mirrored silently. It decides nothing about a toggle.
+// state; a state the program sets is mirrored silently.
 #pragma once
 
 #include <QCheckBox>

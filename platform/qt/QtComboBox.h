@@ -1,6 +1,6 @@
 // A drop-down list that only chooses, as a non-editable QComboBox. A pick by the user (mouse or
 // keyboard, also of the entry already shown) is reported; a selection the program sets is
-// mirrored silently. It decides nothing about what a pick means.
+// mirrored silently. The open list keeps the chosen entry marked, for assistive technology.
 #pragma once
 
 #include <QComboBox>

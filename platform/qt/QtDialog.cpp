@@ -9,7 +9,7 @@ void RunQtBox(QWidget* owner, QMessageBox::Icon icon, TQtBoxPlace place, const s
     QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    // The same word whatever language the desktop speaks, and no picture on it, as on Windows.
+    // The same word whatever language the desktop speaks, and no picture on it.
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());

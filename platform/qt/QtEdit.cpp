@@ -11,8 +11,9 @@
 #include "platform/ErrorBoundary.h"
 
 TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(edit) {
-    // Pastes, deletions and undo from keys without a character or from the context menu arrive
-    // here unfiltered, as they do in a Windows edit field; programmatic setText() never does.
+    // Every change of the text by the user arrives here, after the fact: typed characters as the
+    // filter let them through, and unfiltered whatever no character brings (pastes, deletions and
+    // undo, from keys or the context menu). Programmatic setText() never does.
     connect(this, &QLineEdit::textEdited, this,
             [this](const QString& text) { Guarded([&] { FEdit.UserEdited(text.toStdString()); }); });
 }

@@ -1,7 +1,7 @@
 // An edit field as a QLineEdit. Every character the user types goes to the component first and
 // is inserted only if the component lets it through; the text after any user edit (typed, pasted,
-// deleted) is reported back. Text and colour the program sets are mirrored silently. The field
-// decides nothing about which characters are allowed.
+// deleted) is reported back. Text and colour the program sets are mirrored silently. The text is
+// not limited in length.
 #pragma once
 
 #include <QLineEdit>
