@@ -6,7 +6,6 @@
 
 #include "platform/ErrorBoundary.h"
 
-
 namespace {
 
 // Draws the open list's entries as a list's rows, each of the list's entry height (in the layout's
@@ -31,8 +30,8 @@ TQtComboBoxPeer::TQtComboBoxPeer(TComboBox& combo, QWidget* parent)
     box->setEditable(false);
     box->setItemDelegate(new TEntryDelegate(combo.ItemHeight(), box));
     for (const std::string& item : combo.Items()) box->addItem(QString::fromStdString(item));
-    // The open box marks the chosen entry; closed, Qt leaves the last one marked. Assistive
-    // technology reads the entries from that box at any time, so it always marks the chosen one.
+    // The open list marks the chosen entry; closed, Qt leaves the last one marked. Assistive
+    // technology reads the entries from that list at any time, so it always marks the chosen one.
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [this](int index) { Guarded([&] { MarkChosen(index); }); });
     ItemIndexChanged();
     FontChanged();
