@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "QtKeys.h"
 #include "QtGraphics.h"
+#include "QtKeys.h"
 #include "platform/ErrorBoundary.h"
 
 TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(edit) {

@@ -5,10 +5,10 @@
 #include "QtCheckBox.h"
 #include "QtComboBox.h"
 #include "QtEdit.h"
+#include "QtGraphics.h"
 #include "QtGroupBox.h"
 #include "QtLabel.h"
 #include "QtPlacement.h"
-#include "QtGraphics.h"
 #include "platform/Navigation.h"
 
 namespace {
