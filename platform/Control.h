@@ -9,9 +9,10 @@
 #include "Graphics.h"
 
 // What a backend attaches to a control to show it. The component tells its peer after each change
-// of its own state; the peer reads that state back and mirrors it onto the native control, and
-// decides nothing. Changes mirrored this way must never come back from the native control as
-// user actions.
+// of its own state; the peer reads that state back and mirrors it onto the native control. Changes
+// mirrored this way must never come back from the native control as user actions. What the user
+// did the peer reports to the component, which alone decides what it means: no peer of any
+// backend decides behaviour.
 class TControlPeer {
 public:
     virtual ~TControlPeer() = default;

@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include <utility>
+
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Edit.h"
@@ -39,7 +41,8 @@ std::unique_ptr<TComponent> Make(const TComponentDesc& d) {
 
 }  // namespace
 
-TForm::TForm(const TFormDesc& desc) : TWinControl(desc.Name), FDesc(desc) {
+TForm::TForm(TFormDesc layout) : TWinControl(layout.Name), FDesc(std::move(layout)) {
+    const TFormDesc& desc = FDesc;
     SetCaption(desc.Caption);
     SetBounds(desc.Left, desc.Top, desc.ClientWidth, desc.ClientHeight);
     Font().Assign(desc.Font);

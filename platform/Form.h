@@ -16,7 +16,7 @@ class TFormPeer : public TControlPeer {};
 
 class TForm : public TWinControl {
 public:
-    explicit TForm(const TFormDesc& desc);
+    explicit TForm(TFormDesc layout);
     ~TForm() override;
 
     int ClientWidth() const { return Width(); }
@@ -49,7 +49,7 @@ protected:
 private:
     TNotifyEvent RequireNotify(const std::string& name);
 
-    const TFormDesc& FDesc;
+    const TFormDesc FDesc;  // by value: the form never refers to the layout it was built from
     std::vector<std::unique_ptr<TComponent>> FComponents;
     std::unique_ptr<TFormPeer> FFormPeer;
 };

@@ -25,7 +25,8 @@ need_build_tools() {
     need_packages cmake ninja-build g++ libgtest-dev googletest
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# How many processors the machine has (2 where it cannot tell).
+cpu_count() { nproc 2>/dev/null || echo 2; }
 
 # True when this machine's kernel runs 32-bit x86 programs (some kernels are built without it, and
 # then no 32-bit loader, Wine's included, starts). Tries the smallest such program: exit(0).

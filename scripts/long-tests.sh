@@ -5,14 +5,14 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages clang libclang-rt-14-dev
+need_packages clang libclang-rt-dev
 
 cmake --preset portable >/dev/null
-cmake --build --preset portable -j "$(jobs)"
+cmake --build --preset portable -j "$(cpu_count)"
 ORV_MODEL_STEPS="${ORV_MODEL_STEPS:-5000000}" build/portable/tests/portable_tests --gtest_filter='Model.*'
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(jobs)"
+cmake --build --preset fuzz -j "$(cpu_count)"
 for target in strtoint amount form; do
     mkdir -p "build/fuzz/corpus/$target"
     "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus/$target" "fuzz/corpus/$target" -artifact_prefix=build/fuzz/ \

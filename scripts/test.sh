@@ -9,19 +9,19 @@ step() { echo; echo "=== $*"; }
 
 step "portable tests"
 cmake --preset portable >/dev/null
-cmake --build --preset portable -j "$(jobs)"
-ctest --preset portable -j "$(jobs)"
+cmake --build --preset portable -j "$(cpu_count)"
+ctest --preset portable -j "$(cpu_count)"
 
 step "portable tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$(jobs)"
+cmake --build --preset sanitize -j "$(cpu_count)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --preset sanitize -j "$(jobs)"
+    ctest --preset sanitize -j "$(cpu_count)"
 
 step "fuzzing: each target for a short, bounded time from its seed corpus"
-need_packages clang libclang-rt-14-dev
+need_packages clang libclang-rt-dev
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(jobs)"
+cmake --build --preset fuzz -j "$(cpu_count)"
 for target in strtoint amount form; do
     work="build/fuzz/corpus/$target"
     mkdir -p "$work"

@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "QtWindow.h"
+#include "QtForm.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 
 #include "QtAccessibility.h"
 #include "QtCloseRequest.h"
-#include "QtDialogs.h"
-#include "QtWindow.h"
+#include "QtErrorBox.h"
+#include "QtForm.h"
+#include "QtMessageDialog.h"
 
 namespace {
 

@@ -2,21 +2,21 @@
 
 #include <QSignalBlocker>
 
-#include "QtStyle.h"
+#include "platform/ErrorBoundary.h"
 
-TQtCheckBoxPeer::TQtCheckBoxPeer(TCheckBox& check, QWidget* parent) : FCheck(check), FWidget(new QCheckBox(parent)) {
+TQtCheckBoxPeer::TQtCheckBoxPeer(TCheckBox& check, QWidget* parent)
+    : TQtControlPeer(check, new QCheckBox(parent), QPalette::WindowText), FCheck(check) {
     TextChanged();
     CheckedChanged();
     FontChanged();
     // clicked is raised for the user's toggles only, never for setChecked().
-    QObject::connect(FWidget, &QCheckBox::clicked, FWidget, [this](bool checked) { FCheck.UserClicked(checked); });
+    QObject::connect(Widget(), &QCheckBox::clicked, Widget(),
+                     [this](bool checked) { Guarded([&] { FCheck.UserClicked(checked); }); });
 }
 
-void TQtCheckBoxPeer::TextChanged() { FWidget->setText(QString::fromStdString(FCheck.Caption())); }
+void TQtCheckBoxPeer::TextChanged() { Widget()->setText(QString::fromStdString(FCheck.Caption())); }
 
 void TQtCheckBoxPeer::CheckedChanged() {
-    const QSignalBlocker quiet(FWidget);
-    FWidget->setChecked(FCheck.Checked());
+    const QSignalBlocker quiet(Widget());
+    Widget()->setChecked(FCheck.Checked());
 }
-
-void TQtCheckBoxPeer::FontChanged() { ApplyFont(*FWidget, FCheck.Font().Desc(), QPalette::WindowText); }

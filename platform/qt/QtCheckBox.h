@@ -1,21 +1,20 @@
 // A check box as a QCheckBox. Each toggle by the user (click or Space) is reported with the new
-// state; a state the program sets is mirrored silently. It decides nothing about a toggle.
+// state; a state the program sets is mirrored silently.
 #pragma once
 
 #include <QCheckBox>
 
+#include "QtControl.h"
 #include "platform/CheckBox.h"
 
-class TQtCheckBoxPeer : public TControlPeer {
+class TQtCheckBoxPeer : public TQtControlPeer {
 public:
     TQtCheckBoxPeer(TCheckBox& check, QWidget* parent);
-    QCheckBox* Widget() const { return FWidget; }
+    QCheckBox* Widget() const { return static_cast<QCheckBox*>(TQtControlPeer::Widget()); }
 
     void TextChanged() override;
     void CheckedChanged() override;
-    void FontChanged() override;
 
 private:
     TCheckBox& FCheck;
-    QCheckBox* FWidget;  // owned by its parent widget
 };

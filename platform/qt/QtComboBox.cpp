@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
-#include "QtStyle.h"
+#include "platform/ErrorBoundary.h"
 
 namespace {
 
@@ -24,30 +24,31 @@ private:
 
 }  // namespace
 
-TQtComboBoxPeer::TQtComboBoxPeer(TComboBox& combo, QWidget* parent) : FCombo(combo), FWidget(new QComboBox(parent)) {
-    FWidget->setEditable(false);
-    FWidget->setItemDelegate(new TEntryDelegate(combo.ItemHeight(), FWidget));
-    for (const std::string& item : combo.Items()) FWidget->addItem(QString::fromStdString(item));
+TQtComboBoxPeer::TQtComboBoxPeer(TComboBox& combo, QWidget* parent)
+    : TQtControlPeer(combo, new QComboBox(parent), QPalette::ButtonText), FCombo(combo) {
+    QComboBox* const box = Widget();
+    box->setEditable(false);
+    box->setItemDelegate(new TEntryDelegate(combo.ItemHeight(), box));
+    for (const std::string& item : combo.Items()) box->addItem(QString::fromStdString(item));
     // The open list marks the chosen entry; closed, Qt leaves the last one marked. Assistive
     // technology reads the entries from that list at any time, so it always marks the chosen one.
-    QObject::connect(FWidget, &QComboBox::currentIndexChanged, FWidget, [this](int index) { MarkChosen(index); });
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [this](int index) { Guarded([&] { MarkChosen(index); }); });
     ItemIndexChanged();
     FontChanged();
     // activated is raised for the user's picks only, never for setCurrentIndex().
-    QObject::connect(FWidget, &QComboBox::activated, FWidget, [this](int index) { FCombo.UserSelected(index); });
+    QObject::connect(box, &QComboBox::activated, box, [this](int index) { Guarded([&] { FCombo.UserSelected(index); }); });
 }
 
 void TQtComboBoxPeer::ItemIndexChanged() {
-    const QSignalBlocker quiet(FWidget);
-    FWidget->setCurrentIndex(FCombo.ItemIndex());
+    const QSignalBlocker quiet(Widget());
+    Widget()->setCurrentIndex(FCombo.ItemIndex());
     MarkChosen(FCombo.ItemIndex());
 }
 
 void TQtComboBoxPeer::MarkChosen(int index) {
-    QAbstractItemView* list = FWidget->view();
-    const QModelIndex entry = FWidget->model()->index(index, FWidget->modelColumn(), FWidget->rootModelIndex());
+    QComboBox* combo = Widget();
+    QAbstractItemView* list = combo->view();
+    const QModelIndex entry = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
     // Selected only: moving the list's current entry would move the reader's focus into the list.
     list->selectionModel()->select(entry, QItemSelectionModel::ClearAndSelect);
 }
-
-void TQtComboBoxPeer::FontChanged() { ApplyFont(*FWidget, FCombo.Font().Desc(), QPalette::ButtonText); }

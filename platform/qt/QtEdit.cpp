@@ -6,14 +6,16 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "QtGraphics.h"
 #include "QtKeys.h"
-#include "QtStyle.h"
 #include "platform/ErrorBoundary.h"
 
 TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(edit) {
-    // Pastes, deletions and undo from keys without a character or from the context menu arrive
-    // here unfiltered, as they do in a Windows edit field; programmatic setText() never does.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { FEdit.UserEdited(text.toStdString()); });
+    // Every change of the text by the user arrives here, after the fact: typed characters as the
+    // filter let them through, and unfiltered whatever no character brings (pastes, deletions and
+    // undo, from keys or the context menu). Programmatic setText() never does.
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Guarded([&] { FEdit.UserEdited(text.toStdString()); }); });
 }
 
 void TQtLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -78,26 +80,28 @@ void TQtLineEdit::Type(char32_t key) {
     insert(QString::fromUcs4(&key, 1));
 }
 
-TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent) : FEdit(edit), FWidget(new TQtLineEdit(edit, parent)) {
+TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent)
+    : TQtControlPeer(edit, new TQtLineEdit(edit, parent), QPalette::Text), FEdit(edit) {
+    TQtLineEdit* field = Widget();
     // A QLineEdit cuts pasted and set text at 32767 characters; the field has no limit.
-    FWidget->setMaxLength(std::numeric_limits<int>::max());
-    FWidget->setReadOnly(edit.ReadOnly());
-    FWidget->setText(QString::fromStdString(edit.Text()));
-    FWidget->setCursorPosition(0);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setReadOnly(edit.ReadOnly());
+    field->setText(QString::fromStdString(edit.Text()));
+    field->setCursorPosition(0);
     FontChanged();
 }
 
 void TQtEditPeer::TextChanged() {
     const QString text = QString::fromStdString(FEdit.Text());
-    if (FWidget->text() == text) return;
-    const QSignalBlocker quiet(FWidget);
-    FWidget->setText(text);
+    if (Widget()->text() == text) return;
+    const QSignalBlocker quiet(Widget());
+    Widget()->setText(text);
 }
 
 void TQtEditPeer::FontChanged() {
-    ApplyFont(*FWidget, FEdit.Font().Desc(), QPalette::Text);
+    TQtControlPeer::FontChanged();
     // The field's own colour behind the text, in every state: a read-only field keeps it too.
-    QPalette palette = FWidget->palette();
+    QPalette palette = Widget()->palette();
     palette.setColor(QPalette::Base, ToQColor(FEdit.Color()));
-    FWidget->setPalette(palette);
+    Widget()->setPalette(palette);
 }

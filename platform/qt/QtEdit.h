@@ -1,11 +1,12 @@
 // An edit field as a QLineEdit. Every character the user types goes to the component first and
 // is inserted only if the component lets it through; the text after any user edit (typed, pasted,
-// deleted) is reported back. Text and colour the program sets are mirrored silently. The field
-// decides nothing about which characters are allowed.
+// deleted) is reported back. Text and colour the program sets are mirrored silently. The text is
+// not limited in length.
 #pragma once
 
 #include <QLineEdit>
 
+#include "QtControl.h"
 #include "platform/Edit.h"
 
 class TQtLineEdit : public QLineEdit {
@@ -25,15 +26,14 @@ private:
     TEdit& FEdit;
 };
 
-class TQtEditPeer : public TControlPeer {
+class TQtEditPeer : public TQtControlPeer {
 public:
     TQtEditPeer(TEdit& edit, QWidget* parent);
-    TQtLineEdit* Widget() const { return FWidget; }
+    TQtLineEdit* Widget() const { return static_cast<TQtLineEdit*>(TQtControlPeer::Widget()); }
 
     void TextChanged() override;
     void FontChanged() override;
 
 private:
     TEdit& FEdit;
-    TQtLineEdit* FWidget;  // owned by its parent widget
 };

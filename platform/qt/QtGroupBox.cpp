@@ -1,12 +1,9 @@
 #include "QtGroupBox.h"
 
-#include "QtStyle.h"
-
-TQtGroupBoxPeer::TQtGroupBoxPeer(TGroupBox& group, QWidget* parent) : FGroup(group), FWidget(new QGroupBox(parent)) {
+TQtGroupBoxPeer::TQtGroupBoxPeer(TGroupBox& group, QWidget* parent)
+    : TQtControlPeer(group, new QGroupBox(parent), QPalette::WindowText), FGroup(group) {
     TextChanged();
     FontChanged();
 }
 
-void TQtGroupBoxPeer::TextChanged() { FWidget->setTitle(QString::fromStdString(FGroup.Caption())); }
-
-void TQtGroupBoxPeer::FontChanged() { ApplyFont(*FWidget, FGroup.Font().Desc(), QPalette::WindowText); }
+void TQtGroupBoxPeer::TextChanged() { Widget()->setTitle(QString::fromStdString(FGroup.Caption())); }

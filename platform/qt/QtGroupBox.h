@@ -4,17 +4,16 @@
 
 #include <QGroupBox>
 
+#include "QtControl.h"
 #include "platform/GroupBox.h"
 
-class TQtGroupBoxPeer : public TControlPeer {
+class TQtGroupBoxPeer : public TQtControlPeer {
 public:
     TQtGroupBoxPeer(TGroupBox& group, QWidget* parent);
-    QGroupBox* Widget() const { return FWidget; }
+    QGroupBox* Widget() const { return static_cast<QGroupBox*>(TQtControlPeer::Widget()); }
 
     void TextChanged() override;
-    void FontChanged() override;
 
 private:
     TGroupBox& FGroup;
-    QGroupBox* FWidget;  // owned by its parent widget
 };

@@ -1,5 +1,6 @@
 // Which characters a key press types, counted the way a Windows edit field receives them, so the
-// character filter sees the same codes on both platforms. It decides nothing about them.
+// character filter sees the same codes on both platforms; whether they go in is the filter's
+// answer.
 #pragma once
 
 #include <string>

@@ -4,17 +4,16 @@
 
 #include <QLabel>
 
+#include "QtControl.h"
 #include "platform/Label.h"
 
-class TQtLabelPeer : public TControlPeer {
+class TQtLabelPeer : public TQtControlPeer {
 public:
     TQtLabelPeer(TLabel& label, QWidget* parent);
-    QLabel* Widget() const { return FWidget; }
+    QLabel* Widget() const { return static_cast<QLabel*>(TQtControlPeer::Widget()); }
 
     void TextChanged() override;
-    void FontChanged() override;
 
 private:
     TLabel& FLabel;
-    QLabel* FWidget;  // owned by its parent widget
 };

@@ -1,5 +1,6 @@
 // Puts a top-level widget where the program's placement rule says, on the work area of the screen
-// it is on (the primary one before it is shown). Only feeds the rule; decides nothing.
+// it is on (the primary one before it is shown): it measures the screen and the frame and moves
+// the widget to where the portable rule puts it.
 #pragma once
 
 class QWidget;

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
+#include <type_traits>
 
 using core::LevelCostTable;
 using core::MaxLevel;
 
+// The table's type fixes its length at MaxLevel rows.
+static_assert(MaxLevel == 110);
+static_assert(std::tuple_size_v<std::remove_const_t<decltype(LevelCostTable)>> == 110);
+
 TEST(LevelCostTable, HoldsOneRowPerLevelInOrder) {
-    ASSERT_EQ(LevelCostTable.size(), 110u);
-    EXPECT_EQ(MaxLevel, 110);
     for (std::size_t i = 0; i < LevelCostTable.size(); ++i) EXPECT_EQ(LevelCostTable[i].Level, static_cast<int>(i + 1));
 }
 

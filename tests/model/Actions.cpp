@@ -170,9 +170,10 @@ std::string Format(const std::vector<Action>& actions) {
             case ActionKind::Type: line += "T" + where + ":" + std::to_string(static_cast<unsigned>(a.Character)); break;
             case ActionKind::Delete: line += "D" + where; break;
             case ActionKind::Paste: line += std::string(a.Replace ? "R" : "P") + where + ":" + Hex(a.Text); break;
-            case ActionKind::Mode: line += "M" + std::to_string(a.Index); break;
+            // Appended in pieces: GCC 12 at -O3 warns, wrongly, on a literal + a temporary string here.
+            case ActionKind::Mode: line.append("M").append(std::to_string(a.Index)); break;
             case ActionKind::Bonus: line += "B"; break;
-            case ActionKind::Factor: line += "F" + std::to_string(a.Index); break;
+            case ActionKind::Factor: line.append("F").append(std::to_string(a.Index)); break;
         }
     }
     return line;

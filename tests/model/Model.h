@@ -1,5 +1,5 @@
-// What the window must show, worked out for the tests from the calculator's described behaviour
-// alone. It shares no code with core/, ui/ or platform/: its cost figures are the climbs from
+// What the window must show, worked out for the tests independently of the program's code. It
+// shares no code with core/, ui/ or platform/: its cost figures are the climbs from
 // level 0 (running totals of each column), entered on their own, and its numbers are big integers
 // of its own, so a fault in the program's table, sum, conversion or arithmetic cannot hide here.
 #pragma once

@@ -1,7 +1,8 @@
-// The window as a player sees it, stepped by the player's actions, from the described behaviour
-// alone (see Model.h). The edit-field mechanics (where a typed character lands, what Backspace and
-// Delete remove) are those of a native single-line field and are shared with the driver of the real
-// window in Actions.h; everything the program decides is worked out here on its own.
+// The window as a player sees it, stepped by the player's actions, worked out independently of
+// the program's code (see Model.h). The edit-field mechanics (where a typed character lands, what
+// Backspace and Delete remove) are those of a native single-line field and are shared with the
+// driver of the real window in Actions.h; everything the program decides is worked out here on
+// its own.
 #pragma once
 
 #include <string>

@@ -196,6 +196,25 @@ TEST(Form, BuildsFromItsLayoutAndConnectsEventsOnlyWhenAsked) {
     EXPECT_THROW(form.Component<TEdit>("Nope"), std::logic_error);
 }
 
+// A layout made on the spot is gone once the form stands; the form reads only what it kept.
+TEST(Form, WorksAfterTheLayoutItWasBuiltFromIsGone) {
+    TSmallForm form([] {
+        TFormDesc layout = SmallLayout();
+        layout.BorderStyle = TBorderStyle::Dialog;
+        layout.Position = TPosition::ScreenCenter;
+        layout.Color = clRed;
+        return layout;
+    }());
+    EXPECT_EQ(form.BorderStyle(), TBorderStyle::Dialog);
+    EXPECT_EQ(form.Position(), TPosition::ScreenCenter);
+    EXPECT_EQ(form.Color(), clRed);
+    form.ConnectEvents();
+    auto* edit = form.Component<TEdit>("E");
+    EXPECT_TRUE(edit->OnKeyPress);
+    edit->SetText("2");
+    EXPECT_EQ(form.changes, 1);
+}
+
 TEST(Form, AWrongNameInTheLayoutFailsAtCreation) {
     TFormDesc badParent = SmallLayout();
     badParent.Components[1].Parent = "Missing";

@@ -1,12 +1,14 @@
 // Errors on the real window end in the error box and nowhere else: a level text far too long to
 // convert, and handlers that throw while Qt delivers real input. After the box the window keeps
 // answering.
+#include <memory>
 #include <stdexcept>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -80,6 +82,50 @@ private slots:
         QCOMPARE(edit1->text(), QStringLiteral("5"));
         QCOMPARE(w.Form().Edit1->Text(), std::string("5"));
         QCOMPARE(w.Widget<QLineEdit>("Edit3")->text(), QString::fromStdString(IntToStr(core::sum(5, 110, core::ColumnCharacterExp))));
+        QCOMPARE(int(closer.Seen.size()), 1);
+    }
+
+    // The context menu's Paste changes the field with no key event around it: a change handler that
+    // throws there ends in the error box as well, the pasted text stays, and the next paste is
+    // handled as the window's own handler handles it.
+    void throwingChangeHandlerAfterAContextMenuPaste() {
+        TShownForm1 w;
+        TBoxCloser closer;
+        TForm1& f = w.Form();
+        ThrowOnce(f.Edit1->OnChange, QStringLiteral("runtime_error"));
+        QLineEdit* edit1 = w.Widget<QLineEdit>("Edit1");
+        QLineEdit* edit3 = w.Widget<QLineEdit>("Edit3");
+        const QString before = edit3->text();
+        // The menu's own entries, as a user picks them: Select All, then Paste.
+        const auto pasteFromMenu = [edit1](const QString& text) {
+            QApplication::clipboard()->setText(text);
+            const std::unique_ptr<QMenu> menu(edit1->createStandardContextMenu());
+            const auto entry = [&menu](const QString& name) -> QAction* {
+                for (QAction* action : menu->actions())
+                    if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == name) return action;
+                return nullptr;
+            };
+            QAction* selectAll = entry(QStringLiteral("Select All"));
+            QAction* paste = entry(QStringLiteral("Paste"));
+            if (!selectAll || !paste || !paste->isEnabled()) return false;
+            selectAll->trigger();
+            paste->trigger();
+            return true;
+        };
+
+        QVERIFY(pasteFromMenu(QStringLiteral("7")));
+        QCOMPARE(int(closer.Seen.size()), 1);
+        QCOMPARE(closer.Seen.front().Icon, QMessageBox::Critical);
+        QCOMPARE(closer.Seen.front().Title, QString::fromUtf8(ApplicationTitle));
+        QCOMPARE(closer.Seen.front().Text, QStringLiteral("the handler failed."));
+        QVERIFY(w.Window().isVisible());
+        QCOMPARE(edit1->text(), QStringLiteral("7"));
+        QCOMPARE(f.Edit1->Text(), std::string("7"));
+        QCOMPARE(edit3->text(), before);
+
+        QVERIFY(pasteFromMenu(QStringLiteral("5")));
+        QCOMPARE(f.Edit1->Text(), std::string("5"));
+        QCOMPARE(edit3->text(), QString::fromStdString(IntToStr(core::sum(5, 110, core::ColumnCharacterExp))));
         QCOMPARE(int(closer.Seen.size()), 1);
     }
 

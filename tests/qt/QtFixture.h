@@ -16,7 +16,7 @@
 #include <QWidget>
 
 #include "platform/Application.h"
-#include "platform/qt/QtWindow.h"
+#include "platform/qt/QtForm.h"
 #include "ui/Unit1.h"
 
 // A fresh application with Form1 shown, active and focused, as the program starts it.

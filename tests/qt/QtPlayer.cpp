@@ -7,7 +7,7 @@
 #include <QListView>
 #include <QTest>
 
-#include "QtStyle.h"
+#include "QtGraphics.h"
 
 namespace {
 

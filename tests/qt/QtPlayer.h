@@ -1,7 +1,7 @@
 // A player at the real Qt window: each model action becomes the key presses, pastes and mouse
 // clicks a person would make (caret placed with Home and the arrow keys, pastes through
 // Shift+Insert from the clipboard, list picks in the opened list by mouse), and the window is
-// read back from its widgets as model::Visible. It decides nothing about what the window shows.
+// read back from its widgets as model::Visible. What the window should show is the model's to say.
 #pragma once
 
 #include <QColor>

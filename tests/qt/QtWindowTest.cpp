@@ -16,7 +16,7 @@
 
 #include "QtFixture.h"
 #include "platform/Navigation.h"
-#include "platform/qt/QtStyle.h"
+#include "platform/qt/QtGraphics.h"
 
 class QtWindowTest : public QObject {
     Q_OBJECT
@@ -89,6 +89,8 @@ private slots:
     }
 
     void chineseTextsInASongFaceOfSixteenPixels() {
+        if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+            QSKIP("no font with Simplified Chinese is installed (scripts/test-qt.sh installs fonts-arphic-uming)");
         TShownForm1 w;
         for (const char* name : {"Edit1", "Label1", "GroupBox2", "ComboBox1", "CheckBox1", "Label3"}) {
             QWidget* widget = w.Widget<QWidget>(name);
@@ -106,7 +108,8 @@ private slots:
     // A face that is installed is used as named; a missing one falls back to the Song face.
     void missingFacesFallBackToASongFace() {
         const QStringList installed = QFontDatabase::families();
-        QVERIFY(installed.contains(QStringLiteral("AR PL UMing CN")));
+        if (!installed.contains(QStringLiteral("AR PL UMing CN")))
+            QSKIP("AR PL UMing CN is not installed (scripts/test-qt.sh installs fonts-arphic-uming)");
         QCOMPARE(ResolveFamily("AR PL UMing TW"), QStringLiteral("AR PL UMing TW"));
         QCOMPARE(ResolveFamily("No Such Face 宋"), QStringLiteral("AR PL UMing CN"));
         const QString songTi = ResolveFamily("宋体");

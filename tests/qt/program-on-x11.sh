@@ -57,8 +57,9 @@ red=$(convert "$artifacts/window-x11.png" -crop "530x164+$left+$top" -fuzz 12% -
 # Edit4 in their group boxes, 121 x 24, less the frame).
 for place in 48,112 264,112; do
     x=$((left + ${place%,*} + 3)) y=$((top + ${place#*,} + 3))
+    # sed reads to the end: with head, sort could be left writing to a closed pipe, a failure under pipefail.
     ground=$(convert "$artifacts/window-x11.png" -crop "115x18+$x+$y" -format %c histogram:info:- |
-        sort -rn | head -1 | grep -o '#[0-9A-F]\{6\}')
+        sort -rn | sed -n 1p | grep -o '#[0-9A-F]\{6\}')
     [ "$ground" = "#FFFFFF" ] || fail "a result at $place stands on $ground, not the window colour white"
 done
 

@@ -4,8 +4,9 @@
 #include "platform/Navigation.h"
 
 TEST_F(Form1Fixture, TheWindowAsLaidOut) {
-    EXPECT_EQ(form, Form1);
-    EXPECT_EQ(app->MainForm(), form);
+    // CreateForm sets the program's variable to the window it made, its main window.
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(app->MainForm(), Form1);
     EXPECT_EQ(form->Caption(), "Orvanthe经验计算器(110级版)");
     EXPECT_EQ(app->Title(), form->Caption());
     EXPECT_EQ(form->ClientWidth(), 530);
@@ -20,29 +21,31 @@ TEST_F(Form1Fixture, EveryComponentInItsPlace) {
     struct Row {
         int line;
         TControl* control;
+        const char* name;
         TControl* parent;
         int left, top, width, height, tab;
         const char* caption;
     };
     TForm1& f = *form;
     const Row rows[] = {
-        {__LINE__, f.Label3, &f, 440, 96, 68, 16, -1, "倍数修正"},
-        {__LINE__, f.GroupBox1, &f, 8, 8, 513, 69, 0, "经验计算"},
-        {__LINE__, f.Label1, f.GroupBox1, 144, 28, 80, 16, -1, "初始等级："},
-        {__LINE__, f.Label2, f.GroupBox1, 288, 28, 80, 16, -1, "目标等级："},
-        {__LINE__, f.Edit2, f.GroupBox1, 360, 24, 73, 24, 1, ""},
-        {__LINE__, f.Edit1, f.GroupBox1, 216, 24, 57, 24, 0, ""},
-        {__LINE__, f.ComboBox1, f.GroupBox1, 8, 24, 129, 24, 2, ""},
-        {__LINE__, f.CheckBox1, f.GroupBox1, 440, 28, 65, 17, 3, "1.5倍"},
-        {__LINE__, f.GroupBox2, &f, 8, 88, 201, 65, 1, "经验消耗："},
-        {__LINE__, f.Edit3, f.GroupBox2, 40, 24, 121, 24, 0, ""},
-        {__LINE__, f.GroupBox3, &f, 224, 88, 201, 65, 2, "信誉消耗："},
-        {__LINE__, f.Edit4, f.GroupBox3, 40, 24, 121, 24, 0, ""},
-        {__LINE__, f.ComboBox2, &f, 432, 120, 89, 24, 3, ""},
+        {__LINE__, f.Label3, "Label3", &f, 440, 96, 68, 16, -1, "倍数修正"},
+        {__LINE__, f.GroupBox1, "GroupBox1", &f, 8, 8, 513, 69, 0, "经验计算"},
+        {__LINE__, f.Label1, "Label1", f.GroupBox1, 144, 28, 80, 16, -1, "初始等级："},
+        {__LINE__, f.Label2, "Label2", f.GroupBox1, 288, 28, 80, 16, -1, "目标等级："},
+        {__LINE__, f.Edit2, "Edit2", f.GroupBox1, 360, 24, 73, 24, 1, ""},
+        {__LINE__, f.Edit1, "Edit1", f.GroupBox1, 216, 24, 57, 24, 0, ""},
+        {__LINE__, f.ComboBox1, "ComboBox1", f.GroupBox1, 8, 24, 129, 24, 2, ""},
+        {__LINE__, f.CheckBox1, "CheckBox1", f.GroupBox1, 440, 28, 65, 17, 3, "1.5倍"},
+        {__LINE__, f.GroupBox2, "GroupBox2", &f, 8, 88, 201, 65, 1, "经验消耗："},
+        {__LINE__, f.Edit3, "Edit3", f.GroupBox2, 40, 24, 121, 24, 0, ""},
+        {__LINE__, f.GroupBox3, "GroupBox3", &f, 224, 88, 201, 65, 2, "信誉消耗："},
+        {__LINE__, f.Edit4, "Edit4", f.GroupBox3, 40, 24, 121, 24, 0, ""},
+        {__LINE__, f.ComboBox2, "ComboBox2", &f, 432, 120, 89, 24, 3, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << __FILE__ << ":" << r.line);
-        ASSERT_NE(r.control, nullptr);
+        // Each member holds the component of its own name.
+        EXPECT_EQ(r.control->Name(), r.name);
         EXPECT_EQ(r.control->Parent(), r.parent);
         EXPECT_EQ(r.control->Left(), r.left);
         EXPECT_EQ(r.control->Top(), r.top);
@@ -54,7 +57,7 @@ TEST_F(Form1Fixture, EveryComponentInItsPlace) {
         EXPECT_EQ(r.control->Font().Desc().Height, 16);
         EXPECT_EQ(r.control->Font().Bold(), r.control == f.Label3);
     }
-    ASSERT_NE(f.XPManifest1, nullptr);
+    EXPECT_EQ(f.XPManifest1->Name(), "XPManifest1");
 
     // Components in creation order.
     std::vector<std::string> names;

@@ -1,4 +1,4 @@
-#include "QtStyle.h"
+#include "QtGraphics.h"
 
 #include <map>
 

@@ -1,14 +1,14 @@
-#include "QtWindow.h"
+#include "QtForm.h"
 
 #include <QLabel>
 
 #include "QtCheckBox.h"
 #include "QtComboBox.h"
 #include "QtEdit.h"
+#include "QtGraphics.h"
 #include "QtGroupBox.h"
 #include "QtLabel.h"
 #include "QtPlacement.h"
-#include "QtStyle.h"
 #include "platform/Navigation.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // A form's native window: a plain top-level QWidget of fixed client size with the form's caption
 // and background, holding a native widget for every control at its designed place. It owns the
-// controls' peers. It decides nothing; closing it ends the event loop.
+// controls' peers, names each label's buddy and chains the controls in tab order; closing it ends
+// the event loop.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,33 @@
+// The Qt 6 Widgets peers. Each shows one component as a native widget: it mirrors the component's
+// state onto the widget and reports what the user did to the component, which decides; no Qt peer
+// decides behaviour. Every report, from a Qt signal or an event handler, runs inside Guarded(), so
+// nothing thrown ever leaves through Qt.
+//
+// The native widget of one component: the peer holds the component and its widget (owned by the
+// parent widget) and gives the widget the component's font, its text drawn in the font's colour.
+// What else the widget shows and what it reports is for the subclass.
+#pragma once
+
+#include <QPalette>
+
+#include "platform/Control.h"
+
+class QWidget;
+
+class TQtControlPeer : public TControlPeer {
+public:
+    // textRole: the palette role the widget draws its text through.
+    TQtControlPeer(TControl& control, QWidget* widget, QPalette::ColorRole textRole);
+    TQtControlPeer(const TQtControlPeer&) = delete;
+    TQtControlPeer& operator=(const TQtControlPeer&) = delete;
+
+    QWidget* Widget() const { return FWidget; }
+    TControl& Control() const { return FControl; }
+
+    void FontChanged() override;
+
+private:
+    TControl& FControl;
+    QWidget* FWidget;  // owned by its parent widget
+    QPalette::ColorRole FTextRole;
+};
