@@ -38,12 +38,7 @@ SIZE InkEnd(HDC dc, HFONT font, std::wstring_view text, UINT format, SIZE size) 
     GetTextMetricsW(dc, &tm);
     const int width = size.cx + size.cx / 2 + 2 * tm.tmMaxCharWidth, height = 2 * size.cy + 2 * tm.tmHeight;
     BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    bi.bmiHeader = TopDownBitmapHeader(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap) return size;

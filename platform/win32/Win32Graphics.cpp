@@ -25,6 +25,17 @@ TColor BackgroundOf(const TControl& control) {
     return clBtnFace;
 }
 
+BITMAPINFOHEADER TopDownBitmapHeader(int width, int height) {
+    BITMAPINFOHEADER h{};
+    h.biSize = sizeof h;
+    h.biWidth = width;
+    h.biHeight = -height;
+    h.biPlanes = 1;
+    h.biBitCount = 32;
+    h.biCompression = BI_RGB;
+    return h;
+}
+
 TWin32Font::~TWin32Font() {
     if (FHandle) DeleteObject(FHandle);
 }

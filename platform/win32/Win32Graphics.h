@@ -17,6 +17,9 @@ HBRUSH BrushOf(TColor c);
 // The colour of the form a control stands on.
 TColor BackgroundOf(const TControl& control);
 
+// The header of a 32-bit, top-down (first row first) device-independent bitmap of width x height.
+BITMAPINFOHEADER TopDownBitmapHeader(int width, int height);
+
 // A font made from a description at a DPI, deleted with its owner.
 class TWin32Font {
 public:

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/win32/Win32Graphics.h"
+
 const char* const Title = "Orvanthe经验计算器(110级版)";
 
 const std::vector<TExpectedControl> ExpectedControls = {
@@ -59,12 +61,7 @@ TCanvas::TCanvas(int width, int height, COLORREF fill) : FWidth(width), FHeight(
     HDC screen = GetDC(nullptr);
     FDc = CreateCompatibleDC(screen);
     BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    bi.bmiHeader = TopDownBitmapHeader(width, height);
     void* bits = nullptr;
     FBitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     FBits = static_cast<const DWORD*>(bits);

@@ -1,6 +1,6 @@
 // The calculator's window as a user sees it: what each control is, where it stands and what it
-// shows, written down here from the program's description (not from its layout data), and the
-// controls of the running program found by it.
+// shows, written down here independently of the program's layout data, and the controls of the
+// running program found by it.
 #pragma once
 
 #include <windows.h>

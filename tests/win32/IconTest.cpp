@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Calculator.h"
+#include "platform/win32/Win32Graphics.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ std::vector<bool> MaskOf(HICON icon) {
         BITMAPINFOHEADER Header;
         RGBQUAD Colours[2];
     } bi{};
-    bi.Header.biSize = sizeof bi.Header;
-    bi.Header.biWidth = Size;
-    bi.Header.biHeight = -Size;
-    bi.Header.biPlanes = 1;
-    bi.Header.biBitCount = 32;
-    bi.Header.biCompression = BI_RGB;
+    bi.Header = TopDownBitmapHeader(Size, Size);
     std::vector<DWORD> bits(Size * Size);
     HDC screen = GetDC(nullptr);
     EXPECT_EQ(GetDIBits(screen, info.hbmMask, 0, Size, bits.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS),
