@@ -63,13 +63,13 @@ LRESULT TWin32EditPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg != WM_CHAR && msg != WM_IME_CHAR) return Default(msg, wp, lp);
     const auto unit = static_cast<wchar_t>(wp);
     // A character beyond the BMP arrives as two WM_CHARs; the component sees the code point once.
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
+    if (IsHighSurrogate(unit)) {
         FHighSurrogate = unit;
         return 0;
     }
-    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+    if (IsLowSurrogate(unit)) {
         if (!FHighSurrogate) return 0;
-        const char32_t code = 0x10000 + ((static_cast<char32_t>(FHighSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
+        const char32_t code = CodePointOf(FHighSurrogate, unit);
         FHighSurrogate = 0;
         Typed(code, msg, lp);
         return 0;

@@ -27,11 +27,11 @@ std::wstring CodePointToUtf16(char32_t code) {
 std::u32string CodePoints(std::wstring_view text) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = text[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            out.push_back(0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00));
+        const wchar_t unit = text[i];
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            out.push_back(CodePointOf(unit, text[i + 1]));
             ++i;
-        } else if (unit < 0xD800 || unit > 0xDFFF) {
+        } else if (!IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
             out.push_back(unit);
         }
     }

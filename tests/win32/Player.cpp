@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include "Input.h"
+#include "platform/win32/Win32Text.h"
 
 namespace {
 
@@ -164,12 +165,8 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
                 in.Key(VK_BACK);
             else if (a.Character == 13)
                 in.Key(VK_RETURN);
-            else if (a.Character >= 0x10000) {
-                const char32_t c = a.Character - 0x10000;
-                in.Unicode(static_cast<wchar_t>(0xD800 + (c >> 10)));
-                in.Unicode(static_cast<wchar_t>(0xDC00 + (c & 0x3FF)));
-            } else
-                in.Unicode(static_cast<wchar_t>(a.Character));
+            else
+                for (wchar_t unit : CodePointToUtf16(a.Character)) in.Unicode(unit);
             break;
         case ActionKind::Delete:
             Focus(field);
