@@ -5,9 +5,10 @@
 
 int main() {
     TApplication application(CreateBackend());
-    Application->Initialize();
-    Application->SetTitle(ApplicationTitle);
-    Application->CreateForm(Form1);
-    Application->Run();
-    return 0;
+    return RunProgram([] {
+        Application->Initialize();
+        Application->SetTitle(ApplicationTitle);
+        Application->CreateForm(Form1);
+        Application->Run();
+    });
 }

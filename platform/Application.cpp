@@ -43,6 +43,16 @@ void TApplication::ShowException(const Exception& error) {
     FBackend->ShowErrorBox(FTitle, ErrorDisplayText(error.Message()));
 }
 
+int RunProgram(const std::function<void()>& program) noexcept {
+    try {
+        program();
+        return 0;
+    } catch (...) {
+        HandleCurrentException();
+        return 1;
+    }
+}
+
 std::string ErrorDisplayText(const std::string& message) {
     if (message.empty() || static_cast<unsigned char>(message.back()) <= static_cast<unsigned char>('.'))
         return message;

@@ -2,6 +2,7 @@
 // speaks outside its window (the message dialog and the error display). Both carry the title.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ private:
 
 // The application of this program; set while a TApplication exists.
 extern TApplication* Application;
+
+// Runs the program: its start-up and its message loop. An error that escapes them (a window the
+// system cannot make) goes to the error display, and the exit code is then 1; otherwise 0.
+int RunProgram(const std::function<void()>& program) noexcept;
 
 // The error display's text for a message: a "." is added unless the text is empty or already ends
 // in a character whose code is not above that of ".".

@@ -2,41 +2,30 @@
 
 #include <utility>
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "Edit.h"
-#include "GroupBox.h"
-#include "Label.h"
-#include "XPManifest.h"
+#include "ComponentClasses.h"
 
 namespace {
 
+// The properties a layout gives one kind of component beyond those every control has.
+void Configure(TComponent&, const TComponentDesc&) {}
+void Configure(TEdit& e, const TComponentDesc& d) {
+    e.SetText(d.Text);
+    e.SetReadOnly(d.ReadOnly);
+    e.SetColor(d.Color);
+}
+void Configure(TComboBox& c, const TComponentDesc& d) {
+    c.SetItems(d.Items);
+    c.SetItemHeight(d.ItemHeight);
+    c.SetItemIndex(d.ItemIndex);
+}
+void Configure(TCheckBox& c, const TComponentDesc& d) { c.SetChecked(d.Checked); }
+
 std::unique_ptr<TComponent> Make(const TComponentDesc& d) {
-    switch (d.Kind) {
-        case TComponentKind::Label: return std::make_unique<TLabel>(d.Name);
-        case TComponentKind::GroupBox: return std::make_unique<TGroupBox>(d.Name);
-        case TComponentKind::Edit: {
-            auto e = std::make_unique<TEdit>(d.Name);
-            e->SetText(d.Text);
-            e->SetReadOnly(d.ReadOnly);
-            e->SetColor(d.Color);
-            return e;
-        }
-        case TComponentKind::ComboBox: {
-            auto c = std::make_unique<TComboBox>(d.Name);
-            c->SetItems(d.Items);
-            c->SetItemHeight(d.ItemHeight);
-            c->SetItemIndex(d.ItemIndex);
-            return c;
-        }
-        case TComponentKind::CheckBox: {
-            auto c = std::make_unique<TCheckBox>(d.Name);
-            c->SetChecked(d.Checked);
-            return c;
-        }
-        case TComponentKind::XPManifest: return std::make_unique<TXPManifest>(d.Name);
-    }
-    throw std::logic_error("unknown component kind for " + d.Name);
+    return WithComponentClass<std::unique_ptr<TComponent>>(d.Kind, [&]<class T>(std::type_identity<T>) {
+        auto component = std::make_unique<T>(d.Name);
+        Configure(*component, d);
+        return std::unique_ptr<TComponent>(std::move(component));
+    });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The characters a Windows edit field receives for the keys that type a control character or a
 // named key's character, so that every backend hands the character filter the same codes for the
-// same keys. A backend only says which key was pressed with which modifiers; it decides nothing.
+// same keys. A backend passes which key was pressed with which modifiers.
 #pragma once
 
 #include <optional>

@@ -18,3 +18,8 @@ public:
 private:
     TCheckBox& FCheck;
 };
+
+template <>
+struct TQtPeerOf<TCheckBox> {
+    using Type = TQtCheckBoxPeer;
+};

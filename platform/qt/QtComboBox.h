@@ -20,3 +20,8 @@ private:
 
     TComboBox& FCombo;
 };
+
+template <>
+struct TQtPeerOf<TComboBox> {
+    using Type = TQtComboBoxPeer;
+};

@@ -1,7 +1,6 @@
 // The Qt 6 Widgets peers. Each shows one component as a native widget: it mirrors the component's
-// state onto the widget and reports what the user did to the component, which decides; no Qt peer
-// decides behaviour. Every report, from a Qt signal or an event handler, runs inside Guarded(), so
-// nothing thrown ever leaves through Qt.
+// state onto the widget and reports what the user did to the component. Every report, from a Qt
+// signal or an event handler, runs inside Guarded(), so nothing thrown ever leaves through Qt.
 //
 // The native widget of one component: the peer holds the component and its widget (owned by the
 // parent widget) and gives the widget the component's font, its text drawn in the font's colour.
@@ -31,3 +30,7 @@ private:
     QWidget* FWidget;  // owned by its parent widget
     QPalette::ColorRole FTextRole;
 };
+
+// The peer class of each control class: every peer header names its own.
+template <class TComponentClass>
+struct TQtPeerOf;

@@ -37,3 +37,8 @@ public:
 private:
     TEdit& FEdit;
 };
+
+template <>
+struct TQtPeerOf<TEdit> {
+    using Type = TQtEditPeer;
+};

@@ -9,20 +9,8 @@
 #include "QtGroupBox.h"
 #include "QtLabel.h"
 #include "QtPlacement.h"
+#include "platform/ComponentClasses.h"
 #include "platform/Navigation.h"
-
-namespace {
-
-using TNative = std::pair<QWidget*, std::unique_ptr<TControlPeer>>;
-
-template <class TPeer, class TComponent>
-TNative Make(TComponent& component, QWidget* parent) {
-    auto peer = std::make_unique<TPeer>(component, parent);
-    QWidget* widget = peer->Widget();
-    return {widget, std::move(peer)};
-}
-
-}  // namespace
 
 TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQtWindow>()) {
     TQtWindow& w = *FWindow;
@@ -59,14 +47,8 @@ TQtFormPeer::~TQtFormPeer() {
 
 void TQtFormPeer::Build(TWinControl& parent, QWidget* native) {
     for (TControl* control : NativeOrder(parent)) {
-        TNative made;
-        if (auto* edit = dynamic_cast<TEdit*>(control)) made = Make<TQtEditPeer>(*edit, native);
-        else if (auto* combo = dynamic_cast<TComboBox*>(control)) made = Make<TQtComboBoxPeer>(*combo, native);
-        else if (auto* check = dynamic_cast<TCheckBox*>(control)) made = Make<TQtCheckBoxPeer>(*check, native);
-        else if (auto* group = dynamic_cast<TGroupBox*>(control)) made = Make<TQtGroupBoxPeer>(*group, native);
-        else if (auto* label = dynamic_cast<TLabel*>(control)) made = Make<TQtLabelPeer>(*label, native);
-        else throw std::logic_error("no native widget for component " + control->Name());
-        auto& [widget, peer] = made;
+        std::unique_ptr<TQtControlPeer> peer = MakePeerOf<TQtPeerOf, TQtControlPeer>(*control, native);
+        QWidget* widget = peer->Widget();
         widget->setObjectName(QString::fromStdString(control->Name()));
         widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
         if (control->TabStop()) widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(*control)));

@@ -17,3 +17,8 @@ public:
 private:
     TGroupBox& FGroup;
 };
+
+template <>
+struct TQtPeerOf<TGroupBox> {
+    using Type = TQtGroupBoxPeer;
+};

@@ -17,3 +17,8 @@ public:
 private:
     TLabel& FLabel;
 };
+
+template <>
+struct TQtPeerOf<TLabel> {
+    using Type = TQtLabelPeer;
+};

@@ -1,5 +1,5 @@
 // The Win32 backend: native windows for the forms, the message loop, the message dialog and the
-// error box. It shows and reports; the components decide.
+// error box.
 #include <windows.h>
 
 #include <commctrl.h>

@@ -16,3 +16,8 @@ public:
 private:
     TCheckBox& FBox;
 };
+
+template <>
+struct TWin32PeerOf<TCheckBox> {
+    using Type = TWin32CheckBoxPeer;
+};

@@ -17,3 +17,8 @@ private:
     void FitHeights();
     TComboBox& FBox;
 };
+
+template <>
+struct TWin32PeerOf<TComboBox> {
+    using Type = TWin32ComboBoxPeer;
+};

@@ -1,5 +1,8 @@
 #include "Win32Control.h"
 
+#include <stdexcept>
+
+#include "Win32Text.h"
 #include "platform/ErrorBoundary.h"
 
 // Each control's window procedure is replaced by ControlProc, and its peer kept in the window's
@@ -18,7 +21,7 @@ void TWin32ControlPeer::CreateHandle(HWND parent, int id, UINT dpi, const wchar_
     FHandle = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, Scale(c.Left(), dpi),
                               Scale(c.Top(), dpi), Scale(c.Width(), dpi), Scale(c.Height(), dpi), parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    if (!FHandle) return;
+    if (!FHandle) throw std::runtime_error("cannot create the " + Narrow(className) + " control " + c.Name());
     SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     FClassProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32ControlPeer::ControlProc)));
@@ -95,5 +98,6 @@ LRESULT CALLBACK TWin32ControlPeer::ControlProc(HWND hwnd, UINT msg, WPARAM wp, 
     }
     LRESULT result = 0;
     if (Reflect(msg, wp, lp, result)) return result;
-    return peer->Message(msg, wp, lp);
+    Guarded([&] { result = peer->Message(msg, wp, lp); });
+    return result;
 }

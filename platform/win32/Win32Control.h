@@ -1,7 +1,8 @@
 // The native control of one component: it creates the control, keeps it at the component's place
 // and font for the window's DPI, and receives back the notifications and colour requests that
-// Win32 sends to the control's parent. What a notification means is for the subclass to report;
-// no peer decides behaviour.
+// Win32 sends to the control's parent, which the subclass reports to its component. Every message
+// of the control's own and every reflected notification runs inside Guarded(), so nothing thrown
+// ever leaves through Win32.
 #pragma once
 
 #include <windows.h>
@@ -19,7 +20,8 @@ public:
     HWND Handle() const { return FHandle; }
     TControl& Control() const { return FControl; }
 
-    // Creates the native control in parent at the component's bounds and font for dpi.
+    // Creates the native control in parent at the component's bounds and font for dpi; throws
+    // when the system cannot make it.
     virtual void Create(HWND parent, int id, UINT dpi) = 0;
     // Places the control and sets its font again for a new DPI.
     virtual void ApplyDpi(UINT dpi);
@@ -54,3 +56,7 @@ private:
     UINT FDpi = 96;
     TWin32Font FFont;
 };
+
+// The peer class of each control class: every peer header names its own.
+template <class TComponentClass>
+struct TWin32PeerOf;

@@ -1,9 +1,11 @@
 #include "Win32Dialog.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Win32Dpi.h"
 #include "Win32Graphics.h"
+#include "Win32Text.h"
 #include "platform/Placement.h"
 
 INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state) {
@@ -19,8 +21,10 @@ INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state) {
 
 HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id,
                       DWORD exStyle) {
-    return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    const HWND item = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (!item) throw std::runtime_error("cannot create a dialog's " + Narrow(className) + " control");
+    return item;
 }
 
 namespace {

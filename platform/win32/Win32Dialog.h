@@ -11,10 +11,14 @@
 
 // Runs a modal dialog of class "#32770" (caption, close box, modal frame) owned by owner, which
 // is disabled until it closes; state reaches proc as the WM_INITDIALOG lParam. What EndDialog
-// gave, or -1 when the dialog could not be made.
+// gave, or DialogFailed when the dialog could not be made.
 INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state);
+// What RunWin32Dialog returns for a dialog the system could not make, and what a dialog's
+// procedure ends it with when it cannot make its controls: the caller then shows the text in the
+// system's message box instead.
+constexpr INT_PTR DialogFailed = -1;
 
-// A child control of the dialog, its place set later by the layout.
+// A child control of the dialog, its place set later by the layout; throws when it cannot be made.
 HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id,
                       DWORD exStyle = 0);
 

@@ -14,8 +14,6 @@ constexpr int Margin = 12, IconGap = 12, ButtonWidth = 75, ButtonHeight = 23;
 // Texts wrap at WrapWidth; one too long for the box shows its first LongLines lines LongWidth wide.
 constexpr int WrapWidth = 400, LongWidth = 480, LongLines = 20;
 constexpr int IconId = 0xFFFE, TextId = 0xFFFF;
-// What the dialog procedure ends with when it could not make the box.
-constexpr INT_PTR Failed = -1;
 // Longest text the fallback system message box is given: it lays out the whole of what it gets.
 constexpr std::size_t FallbackLength = 1000;
 // The static's style and the DrawText format it draws with. A text too long for the box also
@@ -115,7 +113,7 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) noexcept {
             default: return FALSE;
         }
     } catch (...) {
-        EndDialog(dialog, Failed);
+        EndDialog(dialog, DialogFailed);
         return TRUE;
     }
 }
@@ -124,7 +122,7 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) noexcept {
 
 void ShowWin32ErrorBox(HWND owner, const std::string& caption, const std::string& text) {
     TBoxState state{owner, Widen(caption), Widen(text), {}};
-    if (RunWin32Dialog(owner, BoxProc, &state) != Failed) return;
+    if (RunWin32Dialog(owner, BoxProc, &state) != DialogFailed) return;
     std::wstring shown = state.Text.substr(0, FallbackLength);
     if (shown.size() < state.Text.size()) shown += L"\u2026";
     MessageBoxW(owner, shown.c_str(), state.Caption.c_str(), MB_ICONSTOP | MB_OK);

@@ -8,6 +8,7 @@
 #include "Win32Edit.h"
 #include "Win32GroupBox.h"
 #include "Win32Label.h"
+#include "platform/ComponentClasses.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Navigation.h"
 
@@ -42,17 +43,9 @@ void RegisterFormClass(WNDPROC proc) {
     wc.hIconSm = static_cast<HICON>(LoadImageW(wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), 0));
     wc.lpszClassName = FormClass;
-    RegisterClassExW(&wc);
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("cannot register the window class " + Narrow(FormClass));
     registered = true;
-}
-
-std::unique_ptr<TWin32ControlPeer> MakePeer(TControl& c) {
-    if (auto* p = dynamic_cast<TEdit*>(&c)) return std::make_unique<TWin32EditPeer>(*p);
-    if (auto* p = dynamic_cast<TComboBox*>(&c)) return std::make_unique<TWin32ComboBoxPeer>(*p);
-    if (auto* p = dynamic_cast<TCheckBox*>(&c)) return std::make_unique<TWin32CheckBoxPeer>(*p);
-    if (auto* p = dynamic_cast<TGroupBox*>(&c)) return std::make_unique<TWin32GroupBoxPeer>(*p);
-    if (auto* p = dynamic_cast<TLabel*>(&c)) return std::make_unique<TWin32LabelPeer>(*p);
-    throw std::logic_error("no Win32 peer for component " + c.Name());
 }
 
 }  // namespace
@@ -67,10 +60,19 @@ TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
     RECT r{};
     GetWindowRect(FHandle, &r);
     FitClient(r.left, r.top);
-    CreateControls(form, FHandle);
+    try {
+        CreateControls(form, FHandle);
+    } catch (...) {
+        // No half-made window stays behind, nor a component with a peer that is gone.
+        Destroy();
+        throw;
+    }
+    FBuilt = true;
 }
 
-TWin32FormPeer::~TWin32FormPeer() {
+TWin32FormPeer::~TWin32FormPeer() { Destroy(); }
+
+void TWin32FormPeer::Destroy() {
     // The components outlive their native controls; none is to keep a peer that is gone.
     for (auto& peer : FPeers) peer->Control().SetPeer(nullptr);
     FPeers.clear();
@@ -79,7 +81,7 @@ TWin32FormPeer::~TWin32FormPeer() {
 
 void TWin32FormPeer::CreateControls(const TWinControl& parent, HWND parentHandle) {
     for (TControl* c : NativeOrder(parent)) {
-        auto peer = MakePeer(*c);
+        auto peer = MakePeerOf<TWin32PeerOf, TWin32ControlPeer>(*c);
         peer->Create(parentHandle, FirstControlId + static_cast<int>(FPeers.size()), FDpi);
         c->SetPeer(peer.get());
         const HWND handle = peer->Handle();
@@ -169,8 +171,9 @@ LRESULT TWin32FormPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
             DpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return 0;
         case WM_DESTROY:
-            // The program has one window: closing it ends the message loop, and the program.
-            PostQuitMessage(0);
+            // The program has one window: closing it ends the message loop, and the program. A
+            // window that could not be made whole ends nothing: the error box is yet to show.
+            if (FBuilt) PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY: {
             const HWND hwnd = FHandle;

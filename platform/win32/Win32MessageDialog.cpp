@@ -39,22 +39,23 @@ void Layout(HWND dialog, TDialogState& state) {
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
-    INT_PTR handled = FALSE;
-    Guarded([&] {
-        switch (msg) {
-            case WM_INITDIALOG: {
-                auto* state = reinterpret_cast<TDialogState*>(lp);
-                SetWindowTextW(dialog, state->Caption.c_str());
-                CreateDialogItem(dialog, L"STATIC", state->Text.c_str(), SS_LEFT | SS_NOPREFIX, TextId);
-                const HWND ok = CreateDialogItem(dialog, L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
-                Layout(dialog, *state);
-                SetFocus(ok);
-                break;
-            }
-            case WM_COMMAND: handled = CloseOnCommand(dialog, wp); break;
-            default: break;
+    if (msg == WM_INITDIALOG) {
+        // A dialog that cannot be made whole ends at once, and its text goes to the system's box.
+        try {
+            auto* state = reinterpret_cast<TDialogState*>(lp);
+            SetWindowTextW(dialog, state->Caption.c_str());
+            CreateDialogItem(dialog, L"STATIC", state->Text.c_str(), SS_LEFT | SS_NOPREFIX, TextId);
+            const HWND ok = CreateDialogItem(dialog, L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
+            Layout(dialog, *state);
+            SetFocus(ok);
+        } catch (...) {
+            EndDialog(dialog, DialogFailed);
+            return TRUE;
         }
-    });
+        return FALSE;
+    }
+    INT_PTR handled = FALSE;
+    if (msg == WM_COMMAND) Guarded([&] { handled = CloseOnCommand(dialog, wp); });
     return handled;
 }
 
@@ -62,5 +63,6 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
 
 void ShowWin32MessageDialog(HWND owner, const std::string& caption, const std::string& text) {
     TDialogState state{Widen(caption), Widen(text), {}};
-    RunWin32Dialog(owner, DialogProc, &state);
+    if (RunWin32Dialog(owner, DialogProc, &state) == DialogFailed)
+        MessageBoxW(owner, state.Text.c_str(), state.Caption.c_str(), MB_OK);
 }

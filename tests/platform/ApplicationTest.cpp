@@ -70,3 +70,36 @@ TEST_F(ApplicationFixture, FirstFormIsTheMainFormAndRunShowsIt) {
     app->Run();
     EXPECT_EQ(backend->Runs, 1);
 }
+
+namespace {
+
+// A backend on which no window can be made.
+struct TNoWindows : TRecordingBackend {
+    std::unique_ptr<TFormPeer> CreatePeers(TForm&) override { throw std::runtime_error("cannot create the window"); }
+};
+
+}  // namespace
+
+TEST(RunProgram, AWindowThatCannotBeMadeIsShownAndEndsWithCodeOne) {
+    for (const bool windows : {true, false}) {
+        auto made = windows ? std::make_unique<TRecordingBackend>() : std::make_unique<TNoWindows>();
+        TRecordingBackend& backend = *made;
+        TApplication app(std::move(made));
+        TPlain* form = nullptr;
+        const int code = RunProgram([&] {
+            app.SetTitle("Title");
+            app.CreateForm(form);
+            app.Run();
+        });
+        if (windows) {
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(backend.Runs, 1);
+            EXPECT_TRUE(backend.Dialogs.empty());
+        } else {
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(backend.Runs, 0) << "no loop runs without the window";
+            EXPECT_EQ(backend.Dialogs,
+                      (std::vector<TShownDialog>{{TShownDialog::Error, "Title", "cannot create the window."}}));
+        }
+    }
+}

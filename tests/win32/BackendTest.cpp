@@ -210,4 +210,97 @@ TEST_F(Backend, InputMethodResultsPassTheFilterOneByOne) {
     }
 }
 
+// The system refuses to make one window of a class (a CBT hook cancels its creation). The program's
+// start-up then ends in the error box, which names what could not be made, and exit code 1: no
+// half-made window stays behind, no component keeps a peer, and nothing has ended the message
+// loop before the box was read and closed.
+namespace refusal {
+
+std::wstring Refused;
+bool HasRefused = false;  // only the first window of the class: the error box's are made
+std::wstring BoxText;
+int Boxes = 0;
+
+LRESULT CALLBACK Hook(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_CREATEWND) {
+        const wchar_t* name = reinterpret_cast<CBT_CREATEWNDW*>(lp)->lpcs->lpszClass;
+        if (!HasRefused && HIWORD(reinterpret_cast<ULONG_PTR>(name)) && _wcsicmp(name, Refused.c_str()) == 0) {
+            HasRefused = true;
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+BOOL CALLBACK ReadStatic(HWND child, LPARAM) {
+    wchar_t name[32]{}, text[256]{};
+    GetClassNameW(child, name, 32);
+    if (_wcsicmp(name, L"Static") == 0 && GetWindowTextW(child, text, 256) > 0) BoxText += text;
+    return TRUE;
+}
+
+BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
+    wchar_t name[32]{};
+    GetClassNameW(window, name, 32);
+    if (wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+    ++Boxes;
+    EnumChildWindows(window, ReadStatic, 0);
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0); }
+
+BOOL CALLBACK CountForms(HWND window, LPARAM count) {
+    wchar_t name[32]{};
+    GetClassNameW(window, name, 32);
+    if (wcscmp(name, L"OrvantheCalcForm") == 0) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+}  // namespace refusal
+
+TEST(Creation, AWindowTheSystemCannotMakeEndsInTheErrorBoxAndCodeOne) {
+    const struct {
+        const wchar_t* Class;
+        const char* Message;
+    } cases[] = {{L"OrvantheCalcForm", "cannot create the window of Form1."},
+                 {L"Static", "cannot create the STATIC control Label1."},
+                 {L"Edit", "cannot create the EDIT control Edit1."},
+                 {L"ComboBox", "cannot create the COMBOBOX control ComboBox1."},
+                 {L"Button", "cannot create the BUTTON control GroupBox1."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Narrow(c.Class));
+        refusal::Refused = c.Class;
+        refusal::HasRefused = false;
+        refusal::BoxText.clear();
+        refusal::Boxes = 0;
+        HHOOK hook = SetWindowsHookExW(WH_CBT, refusal::Hook, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, refusal::Poll);
+        TApplication app(CreateBackend());
+        const int code = RunProgram([&] {
+            app.Initialize();
+            app.SetTitle(ApplicationTitle);
+            app.CreateForm(Form1);
+            app.Run();
+        });
+        KillTimer(nullptr, timer);
+        UnhookWindowsHookEx(hook);
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(refusal::Boxes, 1) << "the error box showed once, and stayed until answered";
+        EXPECT_EQ(Narrow(refusal::BoxText), c.Message);
+        int forms = 0;
+        EnumThreadWindows(GetCurrentThreadId(), refusal::CountForms, reinterpret_cast<LPARAM>(&forms));
+        EXPECT_EQ(forms, 0) << "a half-made window stayed";
+        for (const auto& component : Form1->Components()) {
+            if (auto* control = dynamic_cast<TControl*>(component.get())) {
+                EXPECT_EQ(control->Peer(), nullptr) << control->Name();
+            }
+        }
+        MSG quit{};
+        EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the loop was told to end";
+    }
+}
+
 }  // namespace
