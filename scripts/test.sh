@@ -36,7 +36,7 @@ for target in strtoint amount form; do
 done
 
 # The programs' own tests: real windows, each backend on its own display.
-for backend in qt win32; do
+for backend in qt win32 web; do
     if [ -x "scripts/test-$backend.sh" ]; then
         step "$backend program"
         "scripts/test-$backend.sh"
