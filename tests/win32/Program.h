@@ -55,8 +55,8 @@ public:
     bool Running() const;
     // Waits for the process to end; its exit code, or STILL_ACTIVE after the timeout.
     DWORD WaitForExit(DWORD timeoutMs = 8000);
-    // Tells a running program's window to close, as the task manager does (the one way that works
-    // while a dialog keeps the window disabled), and waits: the exit code, as WaitForExit gives it.
+    // Tells a running program's window to close, as the task manager does (which works also while
+    // a dialog keeps the window disabled), and waits: the exit code, as WaitForExit gives it.
     DWORD Close(DWORD timeoutMs = 10000);
 
     // The program's visible top-level windows other than its main window (dialogs, menus, lists).
