@@ -73,8 +73,10 @@ else
     need_packages g++-mingw-w64-i686-posix
     echo "This machine's kernel runs no 32-bit x86 program: the 32-bit program is built and its file checked;"
     echo "its window tests cannot run here."
+    # The version as the build states it, from its cache.
     { build_preset windows32 &&
-        /usr/bin/python3 tests/win32/resources_test.py build/windows32/app/win32/OrvantheCalc.exe app/icon/icon.txt i686; } || status=1
+        /usr/bin/python3 tests/win32/resources_test.py build/windows32/app/win32/OrvantheCalc.exe app/icon/icon.txt i686 \
+            "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows32/CMakeCache.txt)"; } || status=1
 fi
 
 # The README's command for the Windows program, as a user without a display runs it: it must show

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "Player.h"
+#include "RunningProgram.h"
 #include "model/Actions.h"
 
 namespace {
@@ -37,9 +38,7 @@ TMemory MemoryOf(HANDLE process) {
     return {c.WorkingSetSize, c.PrivateUsage ? c.PrivateUsage : c.PagefileUsage};
 }
 
-struct Burst : testing::Test {
-    TProgram program;
-    TCalculator calc{program.Window()};
+struct Burst : RunningProgram {
     TPlayer player{program, calc};
     model::WindowModel expected;
     std::vector<model::Action> played;
@@ -77,7 +76,6 @@ std::vector<model::Action> Draw(model::ActionSource& source, std::size_t n) {
 }
 
 TEST_F(Burst, RandomRealInputMatchesTheModelAndKeepsMemory) {
-    ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; }));
     const std::string replay = Env("ORV_BURST_REPLAY", "");
     if (!replay.empty()) {
         EXPECT_TRUE(Run(model::Parse(replay), 1));
@@ -96,7 +94,7 @@ TEST_F(Burst, RandomRealInputMatchesTheModelAndKeepsMemory) {
     const TMemory after = MemoryOf(program.Process());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%zu steps matched the model in %.1f s\n", played.size(), seconds);
-    SaveScreenshot(program.Window(), "burst-end-" + std::to_string(TestDpi()));
+    SaveScreenshot(window, "burst-end-" + std::to_string(TestDpi()));
 
     ASSERT_GT(before.WorkingSet, 0u) << "no memory figures for the program's process";
     const auto kib = [](SIZE_T bytes) { return static_cast<unsigned long long>(bytes / 1024); };

@@ -98,12 +98,7 @@ TPixels ScreenPixels(const RECT& r) {
     return canvas.Pixels();
 }
 
-TPixels ClientPixels(HWND h) {
-    RECT r{};
-    GetClientRect(h, &r);
-    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return ScreenPixels(r);
-}
+TPixels ClientPixels(HWND h) { return ScreenPixels(ClientOnScreen(h)); }
 
 std::map<DWORD, int> InkColours(const TPixels& pixels, DWORD background) {
     std::map<DWORD, int> ink;

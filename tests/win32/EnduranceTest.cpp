@@ -7,36 +7,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "Calculator.h"
+#include "Dialog.h"
+#include "RunningProgram.h"
+#include "platform/win32/Win32Text.h"
 
 namespace {
 
-struct Endurance : testing::Test {
-    TProgram program;
-    HWND window = program.Window();
-    TCalculator calc{window};
-
-    void SetUp() override { ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; })); }
-    // What the error box is made of: its message (the static that is not the icon), its stop icon
-    // and its buttons.
-    struct TBoxItems {
-        HWND Text = nullptr, Icon = nullptr;
-        std::vector<HWND> Buttons;
-    };
-    static TBoxItems ItemsOf(HWND dialog) {
-        TBoxItems items;
-        for (HWND item : ChildrenInZOrder(dialog)) {
-            const std::string cls = ClassOf(item);
-            const bool isStatic = lstrcmpiA(cls.c_str(), "Static") == 0;
-            if (isStatic && (GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-                items.Icon = item;
-            else if (isStatic && !TextOf(item).empty())
-                items.Text = item;
-            else if (lstrcmpiA(cls.c_str(), "Button") == 0 && IsWindowVisible(item))
-                items.Buttons.push_back(item);
-        }
-        return items;
-    }
+struct Endurance : RunningProgram {
     static bool Inside(const RECT& inner, const RECT& outer) {
         return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
                inner.bottom <= outer.bottom;
@@ -45,7 +22,7 @@ struct Endurance : testing::Test {
 
 TEST_F(Endurance, AHundredThousandCharacterPasteGivesTheErrorBoxPromptly) {
     const std::string digits(100000, '7');
-    SetClipboardText(std::wstring(digits.begin(), digits.end()));
+    SetClipboardText(Widen(digits));
     Key(VK_HOME);
     Chord(VK_SHIFT, VK_END);
     const auto start = std::chrono::steady_clock::now();
@@ -56,27 +33,26 @@ TEST_F(Endurance, AHundredThousandCharacterPasteGivesTheErrorBoxPromptly) {
     ASSERT_NE(box, nullptr) << "no error box within a minute";
     // The field took the text whole, and the box quotes all of it.
     EXPECT_EQ(SendMessageW(calc["Edit1"], WM_GETTEXTLENGTH, 0, 0), 100000);
-    const TBoxItems items = ItemsOf(box);
-    ASSERT_NE(items.Text, nullptr) << "no message in the box";
-    const std::string message = TextOf(items.Text);
+    const TDialog items = ReadDialog(box);
+    ASSERT_NE(items.TextItem, nullptr) << "no message in the box";
+    const std::string& message = items.Text;
     EXPECT_TRUE(message == "'" + digits + "' is not a valid integer value.")
         << message.size() << " characters: " << message.substr(0, 20) << "..."
         << message.substr(message.size() - std::min<std::size_t>(message.size(), 40));
-    EXPECT_NE(items.Icon, nullptr) << "no stop icon";
+    EXPECT_NE(items.IconItem, nullptr) << "no stop icon";
     ASSERT_EQ(items.Buttons.size(), 1u) << "not one button";
     const HWND ok = items.Buttons.front();
     EXPECT_EQ(GetDlgCtrlID(ok), IDOK);
-    EXPECT_EQ(TextOf(ok), "OK");
+    EXPECT_EQ(items.ButtonTexts.front(), "OK");
 
     // The box, and its OK button in it, lie wholly in the screen's work area.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    RECT boxPlace{}, okPlace{}, client{};
+    RECT boxPlace{}, okPlace{};
     GetWindowRect(box, &boxPlace);
     GetWindowRect(ok, &okPlace);
-    GetClientRect(box, &client);
-    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const RECT client = ClientOnScreen(box);
     std::printf("the box is %ld x %ld\n", boxPlace.right - boxPlace.left, boxPlace.bottom - boxPlace.top);
     const RECT& work = monitor.rcWork;
     EXPECT_TRUE(Inside(boxPlace, work)) << "box " << boxPlace.left << "," << boxPlace.top << " to " << boxPlace.right
@@ -105,9 +81,7 @@ TEST(Closing, WhileADialogIsOpenEndsTheProgramCleanly) {
         int Line;
         const char* Dialog;
         WORD Key;  // what opens the dialog, typed at the end of the initial level "0"
-        UINT Message;
-        WPARAM Param;
-    } cases[] = {{__LINE__, "digits-only", 'A', WM_CLOSE, 0}, {__LINE__, "error box", VK_BACK, WM_CLOSE, 0}};
+    } cases[] = {{__LINE__, "digits-only", 'A'}, {__LINE__, "error box", VK_BACK}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.Line << ": " << c.Dialog);
         TProgram program;
@@ -117,9 +91,8 @@ TEST(Closing, WhileADialogIsOpenEndsTheProgramCleanly) {
         Key(c.Key);
         ASSERT_NE(program.WaitForPopup("#32770"), nullptr) << "no dialog";
         ASSERT_FALSE(IsWindowEnabled(program.Window()));
-        PostMessageW(program.Window(), c.Message, c.Param, 0);
-        const DWORD code = program.WaitForExit(10000);
-        std::printf("%s, message 0x%04x: exit code %lu\n", c.Dialog, c.Message, static_cast<unsigned long>(code));
+        const DWORD code = program.Close();
+        std::printf("%s, closed: exit code %lu\n", c.Dialog, static_cast<unsigned long>(code));
         EXPECT_EQ(code, 0u) << (code == STILL_ACTIVE ? "still running" : "exit code");
     }
 }

@@ -8,21 +8,16 @@
 #include <string>
 #include <thread>
 
+#include "Dialog.h"
 #include "InProcessWindow.h"
+#include "Program.h"
 #include "platform/Application.h"
 #include "platform/SysUtils.h"
 #include "platform/win32/Win32Form.h"
 #include "platform/win32/Win32MessageLoop.h"
-#include "platform/win32/Win32Text.h"
 #include "ui/Unit1.h"
 
 namespace {
-
-std::string TextOf(HWND h) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), static_cast<int>(text.size()))));
-    return Narrow(text);
-}
 
 // Answers, from a thread of its own, the one box the test thread is to show: records its caption
 // and message, presses its OK button, then ends the test thread's message loop (also when no box
@@ -35,26 +30,11 @@ public:
     const std::string& Seen() const { return FSeen; }
 
 private:
-    static BOOL CALLBACK Found(HWND h, LPARAM found) {
-        wchar_t cls[32]{};
-        GetClassNameW(h, cls, 32);
-        if (IsWindowVisible(h) && lstrcmpW(cls, L"#32770") == 0) *reinterpret_cast<HWND*>(found) = h;
-        return TRUE;
-    }
     void Watch() {
-        HWND box = nullptr;
-        for (int waited = 0; !box && waited < 5000; waited += 20) {
-            EnumThreadWindows(FThread, Found, reinterpret_cast<LPARAM>(&box));
-            if (!box) Sleep(20);
-        }
-        if (box) {
-            std::string message;
-            for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-                wchar_t cls[32]{};
-                GetClassNameW(c, cls, 32);
-                if (lstrcmpiW(cls, L"Static") == 0 && GetWindowTextLengthW(c) > 0) message = TextOf(c);
-            }
-            FSeen = TextOf(box) + " | " + message;
+        // Only the test thread shows windows in this process: a dialog of the process is its box.
+        if (HWND box = WaitForTopLevel(GetCurrentProcessId(), "#32770", 5000)) {
+            const TDialog shown = ReadDialog(box);
+            FSeen = shown.Caption + " | " + shown.Text;
             // Returns once the box has ended its own loop.
             SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
         }

@@ -1,7 +1,41 @@
-// One key going down or up as the keyboard sends it, for SendInput: its virtual key, its scan
-// code, and the extended flag the navigation keys carry on a real keyboard.
+// Input as the keyboard and the mouse give it, through the system's input queue (SendInput):
+// keys with the scan code, and the extended flag the navigation keys carry, of a real keyboard;
+// characters no key of the layout gives, as an input method or a character map sends them; and
+// clicks at a point of the screen. It says nothing of what the input is to do.
 #pragma once
 
 #include <windows.h>
 
-INPUT KeyInput(WORD vk, bool up);
+#include <string>
+#include <vector>
+
+// Events collected in order, then sent in one call (as fast as a machine types) or one at a time
+// with a pause after each (as a person types).
+class TInput {
+public:
+    TInput& Down(WORD vk);
+    TInput& Up(WORD vk);
+    // The key pressed and released.
+    TInput& Key(WORD vk);
+    // The key pressed while the modifier is held.
+    TInput& Chord(WORD modifier, WORD vk);
+    // The character as Unicode events: one UTF-16 unit, or the two of a surrogate pair.
+    TInput& Character(char32_t c);
+    TInput& Click(POINT screen, bool right = false);
+
+    std::size_t Size() const { return FEvents.size(); }
+    // Sends every event in one input call and empties the list: how many the system took.
+    UINT Send();
+    // Sends the events one at a time, pausing pauseMs after each, and empties the list.
+    void SendOneByOne(DWORD pauseMs);
+
+private:
+    std::vector<INPUT> FEvents;
+};
+
+// Input as a person makes it, one event at a time.
+void Key(WORD vk);
+void Chord(WORD modifier, WORD vk);
+// Each character by its key: digits and letters (a letter's key without Shift).
+void Type(const std::string& asciiDigitsAndLetters);
+void ClickAt(POINT screen, bool right = false);

@@ -60,15 +60,15 @@ TEST_F(Keys, EveryChordReachesTheFilterAsTheTableSays) {
     for (const TChordCharacter& row : ChordCharacters()) {
         SCOPED_TRACE(testing::Message() << "key " << static_cast<unsigned>(row.Chord.Key) << (row.Chord.Ctrl ? " +Ctrl" : "")
                                         << (row.Chord.Shift ? " +Shift" : ""));
-        std::vector<INPUT> in;
-        if (row.Chord.Ctrl) in.push_back(KeyInput(VK_CONTROL, false));
-        if (row.Chord.Shift) in.push_back(KeyInput(VK_SHIFT, false));
-        in.push_back(KeyInput(VirtualKeyOf(row.Chord.Key), false));
-        in.push_back(KeyInput(VirtualKeyOf(row.Chord.Key), true));
-        if (row.Chord.Shift) in.push_back(KeyInput(VK_SHIFT, true));
-        if (row.Chord.Ctrl) in.push_back(KeyInput(VK_CONTROL, true));
+        TInput in;
+        if (row.Chord.Ctrl) in.Down(VK_CONTROL);
+        if (row.Chord.Shift) in.Down(VK_SHIFT);
+        in.Key(VirtualKeyOf(row.Chord.Key));
+        if (row.Chord.Shift) in.Up(VK_SHIFT);
+        if (row.Chord.Ctrl) in.Up(VK_CONTROL);
         seen.clear();
-        ASSERT_EQ(SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)), in.size());
+        const std::size_t events = in.Size();
+        ASSERT_EQ(in.Send(), events);
         Pump();
         TChar typed = row.Typed;
         // Windows types DEL for Ctrl+Backspace; Wine's keyboard translation types a backspace.

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "Calculator.h"
+#include "RunningProgram.h"
 
 namespace {
 
@@ -13,11 +13,9 @@ RECT WorkArea() {
     return work;
 }
 
-TEST(Placement, DigitsOnlyBoxInTheMiddleOfTheScreenWhereverTheWindowIs) {
-    TProgram program;
-    const HWND window = program.Window();
-    TCalculator calc{window};
-    ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; }));
+struct Placement : RunningProgram {};
+
+TEST_F(Placement, DigitsOnlyBoxInTheMiddleOfTheScreenWhereverTheWindowIs) {
     const RECT work = WorkArea();
     SetWindowPos(window, nullptr, work.left + Px(10), work.top + Px(10), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ASSERT_TRUE(WaitFor([&] { return PlaceOf(window).left == work.left + Px(10); })) << "the window did not move";

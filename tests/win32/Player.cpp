@@ -1,55 +1,10 @@
 #include "Player.h"
 
+#include "Dialog.h"
 #include "Input.h"
 #include "platform/win32/Win32Text.h"
 
 namespace {
-
-struct TInputs {
-    std::vector<INPUT> List;
-    void Key(WORD vk) {
-        List.push_back(KeyInput(vk, false));
-        List.push_back(KeyInput(vk, true));
-    }
-    void Chord(WORD modifier, WORD vk) {
-        List.push_back(KeyInput(modifier, false));
-        Key(vk);
-        List.push_back(KeyInput(modifier, true));
-    }
-    // A character no key of the layout gives, as an input method or a character map sends it.
-    void Unicode(wchar_t unit) {
-        for (bool up : {false, true}) {
-            INPUT in{};
-            in.type = INPUT_KEYBOARD;
-            in.ki.wScan = unit;
-            in.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
-            List.push_back(in);
-        }
-    }
-    void Click(POINT p) {
-        const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-        INPUT in[3]{};
-        for (INPUT& i : in) i.type = INPUT_MOUSE;
-        in[0].mi.dx = MulDiv(p.x, 65535, w - 1);
-        in[0].mi.dy = MulDiv(p.y, 65535, h - 1);
-        in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        List.insert(List.end(), in, in + 3);
-    }
-    void Send() {
-        if (!List.empty()) SendInput(static_cast<UINT>(List.size()), List.data(), sizeof(INPUT));
-        List.clear();
-    }
-};
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
 
 // WaitFor, polling often: most steps take a few milliseconds, and a burst has thousands.
 template <class Cond>
@@ -78,14 +33,14 @@ HWND TPlayer::Popup(const char* className, DWORD timeoutMs) const {
 
 void TPlayer::Focus(HWND control) {
     if (FProgram.Focus() == control) return;
-    TInputs in;
+    TInput in;
     in.Click(CentreOf(control));
     in.Send();
     Soon([&] { return FProgram.Focus() == control; }, 3000);
 }
 
 void TPlayer::Caret(HWND edit, int position) {
-    TInputs in;
+    TInput in;
     // Positions are in characters; the level fields hold none beyond the BMP, so a key moves by one.
     const int length = static_cast<int>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
     if (position >= length) {
@@ -97,14 +52,14 @@ void TPlayer::Caret(HWND edit, int position) {
     in.Send();
 }
 
-void TPlayer::Pick(const char* list, int index) {
+bool TPlayer::Pick(const char* list, int index) {
     const HWND box = FCalc[list];
     const auto dropped = [&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
     // Under Wine a click now and then reaches the open list before the list has taken the mouse,
     // and nothing happens: the list stays open with no selection made. Clicking the item again is
     // then what a user would do, and cannot raise a second selection.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        TInputs in;
+        TInput in;
         if (!dropped()) {
             in.Click(CentreOf(box));
             in.Send();
@@ -119,8 +74,7 @@ void TPlayer::Pick(const char* list, int index) {
         Soon([&] {
             last = r;
             lastTop = top;
-            GetClientRect(shown, &r);
-            MapWindowPoints(shown, nullptr, reinterpret_cast<POINT*>(&r), 2);
+            r = ClientOnScreen(shown);
             top = SendMessageW(shown, LB_GETTOPINDEX, 0, 0);
             still = EqualRect(&r, &last) && top == lastTop && r.bottom > r.top ? still + 1 : 0;
             if (still < 3) Sleep(8);
@@ -129,21 +83,17 @@ void TPlayer::Pick(const char* list, int index) {
         const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
         in.Click({(r.left + r.right) / 2, r.top + item * (index - static_cast<int>(top)) + item / 2});
         in.Send();
-        if (Soon([&] { return !dropped(); }, 1500)) return;
+        if (Soon([&] { return !dropped(); }, 1500)) return true;
     }
+    return false;
 }
 
 model::Dialog TPlayer::Answer(HWND dialog) {
-    model::Dialog seen{false, TextOf(dialog), ""};
-    for (HWND item : ChildrenInZOrder(dialog)) {
-        if (lstrcmpiA(ClassOf(item).c_str(), "Static") != 0) continue;
-        if ((GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-            seen.Error = true;
-        else if (!TextOf(item).empty())
-            seen.Text = TextOf(item);
-    }
+    const TDialog shown = ReadDialog(dialog);
+    // The error box is the dialog with an icon beside its message.
+    const model::Dialog seen{shown.IconItem != nullptr, shown.Caption, shown.Text};
     Activate(dialog);
-    TInputs in;
+    TInput in;
     in.Key(VK_RETURN);
     in.Send();
     Soon([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000);
@@ -153,7 +103,7 @@ model::Dialog TPlayer::Answer(HWND dialog) {
 std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vector<model::Dialog>& expected,
                                          const model::Visible& after) {
     using model::ActionKind;
-    TInputs in;
+    TInput in;
     HWND field = FCalc[a.Field == 0 ? "Edit1" : "Edit2"];
     switch (a.Kind) {
         case ActionKind::Type:
@@ -166,7 +116,7 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
             else if (a.Character == 13)
                 in.Key(VK_RETURN);
             else
-                for (wchar_t unit : CodePointToUtf16(a.Character)) in.Unicode(unit);
+                in.Character(a.Character);
             break;
         case ActionKind::Delete:
             Focus(field);
@@ -174,7 +124,7 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
             in.Key(VK_DELETE);
             break;
         case ActionKind::Paste:
-            SetClipboardText(Wide(a.Text));
+            SetClipboardText(Widen(a.Text));
             Focus(field);
             if (a.Replace) {
                 in.Key(VK_HOME);

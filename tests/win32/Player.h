@@ -22,12 +22,14 @@ public:
     // from the screen's pixels waits for a repaint, so that is done only when asked.
     model::Visible Shown(const model::Visible& colours) const;
     model::Visible ShownWithColours(const model::Visible& expected) const;
+    // Picks the entry of a drop-down list with the mouse, as a user does: true once the list
+    // closed on the click on its entry.
+    bool Pick(const char* list, int index);
 
 private:
     HWND Popup(const char* className, DWORD timeoutMs) const;
     void Focus(HWND control);
     void Caret(HWND edit, int position);
-    void Pick(const char* list, int index);
     model::Dialog Answer(HWND dialog);
     model::Colour InkOf(HWND field) const;
 

@@ -1,7 +1,6 @@
 #include "Program.h"
 
 #include "Calculator.h"
-#include "Input.h"
 #include "platform/win32/Win32Text.h"
 
 #include <stdexcept>
@@ -34,6 +33,13 @@ RECT PlaceOf(HWND h) {
     return r;
 }
 
+RECT ClientOnScreen(HWND h) {
+    RECT r{};
+    GetClientRect(h, &r);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 std::vector<HWND> ChildrenInZOrder(HWND parent) {
     std::vector<HWND> children;
     for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
@@ -44,7 +50,7 @@ namespace {
 
 struct TSearch {
     DWORD Pid;
-    std::wstring Class;
+    std::string Class;
     std::vector<HWND> Found;
 };
 
@@ -52,19 +58,27 @@ BOOL CALLBACK Collect(HWND h, LPARAM lp) {
     auto* s = reinterpret_cast<TSearch*>(lp);
     DWORD pid = 0;
     GetWindowThreadProcessId(h, &pid);
-    wchar_t name[128]{};
-    GetClassNameW(h, name, 128);
-    if (pid == s->Pid && IsWindowVisible(h) && s->Class == name) s->Found.push_back(h);
+    if (pid == s->Pid && IsWindowVisible(h) && ClassOf(h) == s->Class) s->Found.push_back(h);
     return TRUE;
 }
 
-std::vector<HWND> TopLevel(DWORD pid, const std::wstring& className) {
-    TSearch s{pid, className, {}};
+}  // namespace
+
+std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className) {
+    TSearch s{processId, className, {}};
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
     return s.Found;
 }
 
-}  // namespace
+HWND WaitForTopLevel(DWORD processId, const std::string& className, DWORD timeoutMs) {
+    HWND found = nullptr;
+    WaitFor([&] {
+        const auto windows = TopLevelWindows(processId, className);
+        found = windows.empty() ? nullptr : windows.front();
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
 
 std::wstring ProgramPath() {
     // The program is built beside its tests.
@@ -81,7 +95,7 @@ TProgram::TProgram() {
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &FInfo))
         throw std::runtime_error("cannot start OrvantheCalc.exe");
     WaitFor([&] {
-        auto w = TopLevel(FInfo.dwProcessId, L"OrvantheCalcForm");
+        auto w = TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm");
         FWindow = w.empty() ? nullptr : w.front();
         return FWindow != nullptr;
     }, 20000);
@@ -110,19 +124,17 @@ DWORD TProgram::WaitForExit(DWORD timeoutMs) {
     return code;
 }
 
+DWORD TProgram::Close(DWORD timeoutMs) {
+    if (Running()) PostMessageW(FWindow, WM_CLOSE, 0, 0);
+    return WaitForExit(timeoutMs);
+}
+
 std::vector<HWND> TProgram::Popups(const std::string& className) const {
-    std::wstring wide(className.begin(), className.end());
-    return TopLevel(FInfo.dwProcessId, wide);
+    return TopLevelWindows(FInfo.dwProcessId, className);
 }
 
 HWND TProgram::WaitForPopup(const std::string& className, DWORD timeoutMs) const {
-    HWND found = nullptr;
-    WaitFor([&] {
-        auto p = Popups(className);
-        found = p.empty() ? nullptr : p.front();
-        return found != nullptr;
-    }, timeoutMs);
-    return found;
+    return WaitForTopLevel(FInfo.dwProcessId, className, timeoutMs);
 }
 
 HWND TProgram::Focus() const {
@@ -140,47 +152,6 @@ RECT TProgram::Caret() const {
     r = info.rcCaret;
     MapWindowPoints(info.hwndCaret, nullptr, reinterpret_cast<POINT*>(&r), 2);
     return r;
-}
-
-namespace {
-
-void Send(WORD vk, bool up) {
-    INPUT in = KeyInput(vk, up);
-    SendInput(1, &in, sizeof in);
-    Sleep(15);
-}
-
-}  // namespace
-
-void Key(WORD vk) {
-    Send(vk, false);
-    Send(vk, true);
-}
-
-void Chord(WORD modifier, WORD vk) {
-    Send(modifier, false);
-    Key(vk);
-    Send(modifier, true);
-}
-
-void Type(const std::string& text) {
-    for (char c : text) Key(static_cast<WORD>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
-}
-
-void ClickAt(POINT p, bool right) {
-    INPUT in[3]{};
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    in[0].type = INPUT_MOUSE;
-    in[0].mi.dx = MulDiv(p.x, 65535, w - 1);
-    in[0].mi.dy = MulDiv(p.y, 65535, h - 1);
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    in[1].type = in[2].type = INPUT_MOUSE;
-    in[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    in[2].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    for (INPUT& i : in) {
-        SendInput(1, &i, sizeof i);
-        Sleep(30);
-    }
 }
 
 POINT CentreOf(HWND h) {

@@ -1,12 +1,14 @@
 // The calculator program under test, driven from outside as a user would drive it: it starts the
-// real OrvantheCalc.exe, finds its windows, reads what they show, and sends real keyboard and
-// mouse input through the system's input queue.
+// real OrvantheCalc.exe, finds its windows and reads what they show; Input.h sends it real keyboard
+// and mouse input through the system's input queue.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "Input.h"
 
 // Expected DPI of the screen the tests run on (ORV_WINE_DPI, default 96).
 UINT TestDpi();
@@ -20,7 +22,14 @@ std::string ClassOf(HWND h);
 std::string TextOf(HWND h);
 // The window's rectangle relative to its parent's client area (or the screen, for a top level).
 RECT PlaceOf(HWND h);
+// The window's client area on the screen.
+RECT ClientOnScreen(HWND h);
 std::vector<HWND> ChildrenInZOrder(HWND parent);
+
+// A process's visible top-level windows of a class (dialogs, menus, lists), in z-order.
+std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className);
+// The first such window, once one appears; null when none did within the time.
+HWND WaitForTopLevel(DWORD processId, const std::string& className, DWORD timeoutMs = 8000);
 
 // Polls cond for up to timeoutMs; true once it holds.
 template <class Cond>
@@ -46,6 +55,9 @@ public:
     bool Running() const;
     // Waits for the process to end; its exit code, or STILL_ACTIVE after the timeout.
     DWORD WaitForExit(DWORD timeoutMs = 8000);
+    // Tells a running program's window to close, as the task manager does (which works also while
+    // a dialog keeps the window disabled), and waits: the exit code, as WaitForExit gives it.
+    DWORD Close(DWORD timeoutMs = 10000);
 
     // The program's visible top-level windows other than its main window (dialogs, menus, lists).
     std::vector<HWND> Popups(const std::string& className) const;
@@ -60,11 +72,6 @@ private:
     HWND FWindow = nullptr;
 };
 
-// Input as the keyboard and mouse give it.
-void Key(WORD vk);
-void Chord(WORD modifier, WORD vk);
-void Type(const std::string& asciiDigitsAndLetters);
-void ClickAt(POINT screen, bool right = false);
 POINT CentreOf(HWND h);
 // Puts text on the clipboard, for pasting.
 void SetClipboardText(const std::wstring& text);

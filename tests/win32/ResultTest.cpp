@@ -4,21 +4,14 @@
 #include <algorithm>
 #include <map>
 
-#include "Calculator.h"
+#include "Player.h"
+#include "RunningProgram.h"
 
 namespace {
 
 const DWORD Blue = Rgb(0, 0, 255), Green = Rgb(0, 128, 0), Red = Rgb(255, 0, 0);
 
-struct Results : testing::Test {
-    TProgram program;
-    HWND window = program.Window();
-    TCalculator calc{window};
-
-    void SetUp() override { ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; })); }
-    bool Shows(const char* name, const std::string& text) {
-        return WaitFor([&] { return TextOf(calc[name]) == text; });
-    }
+struct Results : RunningProgram {
     // The one colour a result field's text is drawn in on the screen, or 0xFFFFFFFF if several.
     DWORD InkOf(const char* name) {
         const COLORREF paper = GetSysColor(COLOR_WINDOW);
@@ -31,18 +24,7 @@ struct Results : testing::Test {
         }, 2000);
         return ink;
     }
-    // Picks an entry of a drop-down list with the mouse, as a user does.
-    void Pick(const char* list, int index) {
-        ClickAt(CentreOf(calc[list]));
-        HWND dropped = program.WaitForPopup("ComboLBox");
-        ASSERT_NE(dropped, nullptr) << "the list did not open";
-        RECT r{};
-        GetClientRect(dropped, &r);
-        MapWindowPoints(dropped, nullptr, reinterpret_cast<POINT*>(&r), 2);
-        const int item = static_cast<int>(SendMessageW(dropped, LB_GETITEMHEIGHT, 0, 0));
-        ClickAt({(r.left + r.right) / 2, r.top + item * index + item / 2});
-        ASSERT_TRUE(WaitFor([&] { return program.Popups("ComboLBox").empty(); }));
-    }
+    TPlayer player{program, calc};
 };
 
 TEST_F(Results, ColourBySize) {
@@ -87,11 +69,11 @@ TEST_F(Results, BonusThenTimesSevenThenTimesThree) {
     ASSERT_TRUE(Shows("Edit3", "151383480"));
     EXPECT_EQ(SendMessageW(calc["CheckBox1"], BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(InkOf("Edit3"), Red);
-    Pick("ComboBox2", 6);
+    ASSERT_TRUE(player.Pick("ComboBox2", 6)) << "the list did not open, or stayed open";
     EXPECT_TRUE(Shows("ComboBox2", "×7"));
     EXPECT_TRUE(Shows("Edit3", "1059684360"));
     EXPECT_EQ(InkOf("Edit3"), Red);
-    Pick("ComboBox2", 2);
+    ASSERT_TRUE(player.Pick("ComboBox2", 2)) << "the list did not open, or stayed open";
     EXPECT_TRUE(Shows("ComboBox2", "×3"));
     EXPECT_TRUE(Shows("Edit3", "3179053080"));
     EXPECT_EQ(InkOf("Edit3"), Red);
@@ -102,7 +84,7 @@ TEST_F(Results, BonusThenTimesSevenThenTimesThree) {
 }
 
 TEST_F(Results, SkillModeFillsBothResults) {
-    Pick("ComboBox1", 1);
+    ASSERT_TRUE(player.Pick("ComboBox1", 1)) << "the list did not open, or stayed open";
     EXPECT_TRUE(Shows("ComboBox1", "技能升级经验"));
     EXPECT_TRUE(Shows("Edit3", "13209866"));
     EXPECT_TRUE(Shows("Edit4", "3361550"));

@@ -1,7 +1,8 @@
 // Typing into the level fields as a user does: the filter, pasting, and the error box.
 #include <gtest/gtest.h>
 
-#include "Calculator.h"
+#include "Dialog.h"
+#include "RunningProgram.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Text.h"
 
@@ -24,22 +25,12 @@ int MessageInk(const std::wstring& text) {
     return ink;
 }
 
-struct Typing : testing::Test {
-    TProgram program;
-    HWND window = program.Window();
-    TCalculator calc{window};
-
-    void SetUp() override { ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; })); }
-    bool Shows(const char* name, const std::string& text, DWORD timeoutMs = 5000) {
-        return WaitFor([&] { return TextOf(calc[name]) == text; }, timeoutMs);
-    }
+struct Typing : RunningProgram {
     // Closes a dialog as a user does, with its button.
     void Press(HWND button) {
         ClickAt(CentreOf(button));
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(GetParent(button)) || !IsWindowVisible(GetParent(button)); }));
     }
-    // The children of a dialog.
-    static std::vector<HWND> Items(HWND dialog) { return ChildrenInZOrder(dialog); }
 };
 
 TEST_F(Typing, FiveAfterZeroRecalculates) {
@@ -72,28 +63,17 @@ TEST_F(Typing, ALetterShowsTheDigitsOnlyDialogOnce) {
     HWND dialog = program.WaitForPopup("#32770");
     ASSERT_NE(dialog, nullptr) << "no dialog";
     EXPECT_EQ(program.Popups("#32770").size(), 1u);
-    EXPECT_EQ(TextOf(dialog), Title);
     EXPECT_FALSE(IsWindowEnabled(window)) << "the window takes input while the dialog is open";
 
-    HWND button = nullptr;
-    int texts = 0;
-    for (HWND item : Items(dialog)) {
-        const std::string cls = ClassOf(item);
-        const auto style = GetWindowLongPtrW(item, GWL_STYLE);
-        if (lstrcmpiA(cls.c_str(), "Button") == 0) {
-            EXPECT_EQ(button, nullptr) << "more than one button";
-            button = item;
-            EXPECT_EQ(TextOf(item), "OK");
-        } else if (lstrcmpiA(cls.c_str(), "Static") == 0) {
-            EXPECT_NE(style & SS_TYPEMASK, SS_ICON) << "the dialog shows an icon";
-            EXPECT_EQ(TextOf(item), "只能输入数字");
-            ++texts;
-        } else {
-            ADD_FAILURE() << "unexpected " << cls << " in the dialog";
-        }
-    }
-    EXPECT_EQ(texts, 1);
-    ASSERT_NE(button, nullptr);
+    // The caption, the text and one OK button, and nothing else: no icon, no second text.
+    const TDialog shown = ReadDialog(dialog);
+    EXPECT_EQ(shown.Caption, Title);
+    EXPECT_EQ(shown.Text, "只能输入数字");
+    EXPECT_EQ(shown.IconItem, nullptr) << "the dialog shows an icon";
+    EXPECT_EQ(shown.ButtonTexts, std::vector<std::string>{"OK"});
+    EXPECT_EQ(shown.Others, std::vector<std::string>{}) << "more in the dialog";
+    ASSERT_EQ(shown.Buttons.size(), 1u);
+    const HWND button = shown.Buttons.front();
 
     RECT r{};
     GetWindowRect(dialog, &r);
@@ -116,7 +96,7 @@ TEST_F(Typing, EscInALevelFieldIsATypedCharacterAndClosesNothing) {
     Key(VK_ESCAPE);
     HWND dialog = program.WaitForPopup("#32770");
     ASSERT_NE(dialog, nullptr) << "Esc did not reach the filter";
-    EXPECT_EQ(TextOf(dialog), Title);
+    EXPECT_EQ(ReadDialog(dialog).Caption, Title);
     Key(VK_ESCAPE);  // closes the dialog, as its close box would
     EXPECT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); }));
     EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));
@@ -162,34 +142,24 @@ TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
     Key(VK_BACK);
     HWND box = program.WaitForPopup("#32770");
     ASSERT_NE(box, nullptr) << "no error box";
-    EXPECT_EQ(TextOf(box), Title);
     EXPECT_FALSE(IsWindowEnabled(window));
     EXPECT_EQ(TextOf(calc["Edit1"]), "");
 
-    HWND ok = nullptr, icon = nullptr, text = nullptr;
-    for (HWND item : Items(box)) {
-        const std::string cls = ClassOf(item);
-        if (lstrcmpiA(cls.c_str(), "Button") == 0 && IsWindowVisible(item)) {
-            EXPECT_EQ(ok, nullptr) << "more than one button";
-            ok = item;
-        }
-        if (lstrcmpiA(cls.c_str(), "Static") == 0 && (GetWindowLongPtrW(item, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-            icon = item;
-        if (lstrcmpiA(cls.c_str(), "Static") == 0 && TextOf(item) == Message) text = item;
-    }
-    ASSERT_NE(text, nullptr) << "no text \"" << Message << "\"";
-    ASSERT_NE(ok, nullptr);
+    const TDialog shown = ReadDialog(box);
+    EXPECT_EQ(shown.Caption, Title);
+    ASSERT_EQ(shown.Text, Message);
+    ASSERT_EQ(shown.ButtonTexts, std::vector<std::string>{"OK"}) << "not one OK button";
+    const HWND ok = shown.Buttons.front(), text = shown.TextItem;
     EXPECT_EQ(GetDlgCtrlID(ok), IDOK);
-    ASSERT_NE(icon, nullptr) << "no icon";
+    ASSERT_NE(shown.IconItem, nullptr) << "no icon";
     SaveScreenshot(box, "error-box-" + std::to_string(TestDpi()));
 
     // The whole message is on the screen: the text's area lies inside the box, and holds as much
     // ink as the message font draws for the message on one line (a word cut at the area's edge,
     // or wrapped onto a line it has no room for, is ink missing).
-    RECT area{}, inside{};
+    RECT area{};
     GetWindowRect(text, &area);
-    GetClientRect(box, &inside);
-    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+    const RECT inside = ClientOnScreen(box);
     RECT both{};
     IntersectRect(&both, &area, &inside);
     EXPECT_TRUE(EqualRect(&both, &area)) << "the text's area is not wholly inside the box";
@@ -200,28 +170,7 @@ TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
     EXPECT_EQ(ink, MessageInk(Widen(Message))) << "the message is not all on the screen";
 
     // The icon on the screen is the system's stop icon, drawn on the box's own background.
-    const TPixels shown = ClientPixels(icon);
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, shown.Width, shown.Height);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    const DWORD back = shown.At(0, 0);
-    HBRUSH brush = CreateSolidBrush(RGB(back >> 16, (back >> 8) & 0xFF, back & 0xFF));
-    RECT all{0, 0, shown.Width, shown.Height};
-    FillRect(mem, &all, brush);
-    DrawIconEx(mem, 0, 0, LoadIconW(nullptr, IDI_HAND), shown.Width, shown.Height, 0, nullptr, DI_NORMAL);
-    int differing = 0;
-    for (int y = 0; y < shown.Height; ++y)
-        for (int x = 0; x < shown.Width; ++x) {
-            const COLORREF c = GetPixel(mem, x, y);
-            if (Rgb(GetRValue(c), GetGValue(c), GetBValue(c)) != shown.At(x, y)) ++differing;
-        }
-    SelectObject(mem, old);
-    DeleteObject(brush);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    EXPECT_EQ(differing, 0) << "the icon is not the stop icon (" << shown.Width << "x" << shown.Height << ")";
+    EXPECT_EQ(IconShown(shown), TDialogIcon::Stop);
 
     Press(ok);
     EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));

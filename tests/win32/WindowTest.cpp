@@ -4,16 +4,12 @@
 
 #include <oleacc.h>
 
-#include "Calculator.h"
+#include "RunningProgram.h"
 #include "platform/win32/Win32Text.h"
 
 namespace {
 
-struct Window : testing::Test {
-    TProgram program;
-    HWND window = program.Window();
-    TCalculator calc{window};
-};
+struct Window : RunningProgram {};
 
 std::string Describe(const TSeenControl& c) {
     return c.Class + " in " + c.Parent + " \"" + c.Text + "\" at " + std::to_string(c.Place.left) + "," +

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Reads the resources and imports back from the built program file: the manifest, the version
 record, the icon (against the text it is made from), that the program needs no DLL but the
-system's and no function that Windows 7 lacks, and that its header admits Windows 7.
+system's and no function that Windows 7 lacks, and that its header admits Windows 7. The version
+is the project's, as the build states it (four numbers, such as 1.0.0.0).
 
-  resources_test.py OrvantheCalc.exe ICON.txt x86_64|i686
+  resources_test.py OrvantheCalc.exe ICON.txt x86_64|i686 VERSION
 """
 import os
 import struct
@@ -58,6 +59,7 @@ MACHINES = {"x86_64": "IMAGE_FILE_MACHINE_AMD64", "i686": "IMAGE_FILE_MACHINE_I3
 PE = None
 ICON_SOURCE = None
 CPU = None
+VERSION = None
 
 
 def resource(type_id, name_id):
@@ -79,7 +81,7 @@ class Manifest(unittest.TestCase):
     def test_identity(self):
         identity = self.root.find(ASM1 + "assemblyIdentity")
         self.assertEqual(identity.get("type"), "win32")
-        self.assertEqual(identity.get("version"), "1.0.0.0")
+        self.assertEqual(identity.get("version"), VERSION)
         self.assertEqual(identity.get("processorArchitecture"), "*")
         self.assertTrue(identity.get("name"))
 
@@ -106,13 +108,17 @@ class Manifest(unittest.TestCase):
 
 class Version(unittest.TestCase):
     def test_fixed_versions(self):
+        # The four numbers, 16 bits each, in two 32-bit words.
+        major, minor, patch, tweak = (int(n) for n in VERSION.split("."))
+        halves = (major << 16 | minor, patch << 16 | tweak)
         fixed = PE.VS_FIXEDFILEINFO[0]
-        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), (0x00010000, 0))
-        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010000, 0))
+        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), halves)
+        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), halves)
 
     def test_one_string_table_with_only_the_file_version(self):
         tables = [st for fi in PE.FileInfo[0] if fi.Key == b"StringFileInfo" for st in fi.StringTable]
-        self.assertEqual([(st.LangID, st.entries) for st in tables], [(b"080403A8", {b"FileVersion": b"1.0.0.0"})])
+        self.assertEqual([(st.LangID, st.entries) for st in tables],
+                         [(b"080403A8", {b"FileVersion": VERSION.encode()})])
 
     def test_translation(self):
         vars_ = [v.entry for fi in PE.FileInfo[0] if fi.Key == b"VarFileInfo" for v in fi.Var]
@@ -188,4 +194,5 @@ if __name__ == "__main__":
     PE = pefile.PE(sys.argv.pop(1))
     ICON_SOURCE = sys.argv.pop(1)
     CPU = sys.argv.pop(1)
+    VERSION = sys.argv.pop(1)
     unittest.main(verbosity=1)
