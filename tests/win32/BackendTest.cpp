@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Dialog.h"
 #include "InProcessWindow.h"
 #include "platform/Application.h"
 #include "platform/win32/Win32Dpi.h"
@@ -218,7 +219,7 @@ namespace refusal {
 
 std::wstring Refused;
 bool HasRefused = false;  // only the first window of the class: the error box's are made
-std::wstring BoxText;
+TDialog Box;
 int Boxes = 0;
 
 LRESULT CALLBACK Hook(int code, WPARAM wp, LPARAM lp) {
@@ -232,19 +233,12 @@ LRESULT CALLBACK Hook(int code, WPARAM wp, LPARAM lp) {
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-BOOL CALLBACK ReadStatic(HWND child, LPARAM) {
-    wchar_t name[32]{}, text[256]{};
-    GetClassNameW(child, name, 32);
-    if (_wcsicmp(name, L"Static") == 0 && GetWindowTextW(child, text, 256) > 0) BoxText += text;
-    return TRUE;
-}
-
 BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
     wchar_t name[32]{};
     GetClassNameW(window, name, 32);
     if (wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
     ++Boxes;
-    EnumChildWindows(window, ReadStatic, 0);
+    Box = ReadDialog(window);
     PostMessageW(window, WM_COMMAND, IDOK, 0);
     return FALSE;
 }
@@ -273,7 +267,7 @@ TEST(Creation, AWindowTheSystemCannotMakeEndsInTheErrorBoxAndCodeOne) {
         SCOPED_TRACE(Narrow(c.Class));
         refusal::Refused = c.Class;
         refusal::HasRefused = false;
-        refusal::BoxText.clear();
+        refusal::Box = {};
         refusal::Boxes = 0;
         HHOOK hook = SetWindowsHookExW(WH_CBT, refusal::Hook, nullptr, GetCurrentThreadId());
         ASSERT_NE(hook, nullptr);
@@ -289,7 +283,10 @@ TEST(Creation, AWindowTheSystemCannotMakeEndsInTheErrorBoxAndCodeOne) {
         UnhookWindowsHookEx(hook);
         EXPECT_EQ(code, 1);
         EXPECT_EQ(refusal::Boxes, 1) << "the error box showed once, and stayed until answered";
-        EXPECT_EQ(Narrow(refusal::BoxText), c.Message);
+        EXPECT_EQ(refusal::Box.Caption, ApplicationTitle);
+        EXPECT_EQ(refusal::Box.Text, c.Message);
+        EXPECT_NE(refusal::Box.IconItem, nullptr) << "no icon";
+        EXPECT_EQ(refusal::Box.ButtonTexts, std::vector<std::string>{"OK"});
         int forms = 0;
         EnumThreadWindows(GetCurrentThreadId(), refusal::CountForms, reinterpret_cast<LPARAM>(&forms));
         EXPECT_EQ(forms, 0) << "a half-made window stayed";

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -102,8 +103,11 @@ TEST_F(Burst, RandomRealInputMatchesTheModelAndKeepsMemory) {
                 kib(before.WorkingSet), kib(after.WorkingSet), double(after.WorkingSet) / double(before.WorkingSet),
                 kib(before.Private), kib(after.Private), double(after.Private) / double(before.Private));
     // 3 % of growth, plus 512 KiB for the allocator keeping a freed block or a page of a long
-    // pasted text: a leak of even a few dozen bytes a step would pass both over 2,000 steps.
+    // pasted text. That slack spread over the steps is the smallest leak a step this run catches
+    // (printed): a few hundred bytes over 2,000 steps; a longer run (ORV_BURST_STEPS) catches less.
     const auto bound = [](SIZE_T b) { return b + b * 3 / 100 + 512 * 1024; };
+    std::printf("a leak of more than %llu bytes a step fails this run\n",
+                static_cast<unsigned long long>((bound(before.Private) - before.Private) / std::max<unsigned long long>(1, steps)));
     EXPECT_LE(after.WorkingSet, bound(before.WorkingSet));
     EXPECT_LE(after.Private, bound(before.Private));
 }
