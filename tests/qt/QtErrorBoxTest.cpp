@@ -1,14 +1,19 @@
 // Errors on the real window end in the error box and nowhere else: a level text far too long to
 // convert, and handlers that throw while Qt delivers real input. After the box the window keeps
-// answering.
+// answering. The box itself, short or long its text, as a user sees it on the screen.
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +37,46 @@ void ThrowOnce(TEvent& event, const QString& kind) {
         }
         if (inner) inner(std::forward<decltype(args)>(args)...);
     };
+}
+
+// What the error box showed while it was open.
+struct TBoxLook {
+    QRect Frame, Available, Owner;
+    Qt::WindowModality Modality = Qt::NonModal;
+    QAccessible::Role Role = QAccessible::NoRole;
+    QRect TextPlace;  // the label with the message, in the box
+    QFont Font;
+    QColor Ink, Paper;
+    QImage Text;  // the label's pixels
+};
+
+// The line pitch a label's text is read in: its font's line spacing, in whole pixels.
+int PitchOf(const QFont& font) { return int(std::ceil(QFontMetricsF(font).lineSpacing())); }
+
+// Whether two pictures agree in the device pixels of area (in device-independent pixels).
+bool SamePixels(const QImage& a, const QImage& b, const QRectF& area) {
+    const qreal r = a.devicePixelRatio();
+    const QRect pixels(int(area.left() * r), int(area.top() * r), int(area.width() * r), int(area.height() * r));
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+// The first and the last row, counted from top, in which the image's rows [top, top + height)
+// (in device-independent pixels) show anything but paper; {-1, -1} for none.
+std::pair<int, int> InkRows(const QImage& image, qreal top, qreal height, QColor paper) {
+    const qreal r = image.devicePixelRatio();
+    const int first = int(std::lround(top * r)), end = std::min(image.height(), int(std::lround((top + height) * r)));
+    std::pair<int, int> rows{-1, -1};
+    for (int y = first; y < end; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != paper.rgb()) {
+                if (rows.first < 0) rows.first = y - first;
+                rows.second = y - first;
+                break;
+            }
+    return rows;
 }
 
 }  // namespace
@@ -127,6 +172,126 @@ private slots:
         QCOMPARE(f.Edit1->Text(), std::string("5"));
         QCOMPARE(edit3->text(), QString::fromStdString(IntToStr(core::sum(5, 110, core::ColumnCharacterExp))));
         QCOMPARE(int(closer.Seen.size()), 1);
+    }
+
+    void errorBoxWithinTwoThirdsOfTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("firstWords");
+        QTest::addColumn<bool>("longText");
+        QTest::addColumn<QString>("picture");
+        QString words;
+        while (words.size() < 100000) words += QStringLiteral("the level text is far too long to convert; ");
+        words.truncate(100000);
+        const QString tail = QStringLiteral("' is not a valid integer value.");
+        QString digits = QStringLiteral("'");
+        for (int i = 0; digits.size() < 100000 - tail.size(); ++i) digits += QChar(u'0' + (i * 7 + 3) % 10);
+        QTest::newRow("short") << QStringLiteral("'' is not a valid integer value.") << QStringLiteral("'' is not a") << false
+                               << QStringLiteral("error-box-short");
+        QTest::newRow("100,000 characters in words") << words << QStringLiteral("the level text is") << true
+                                                     << QStringLiteral("error-box-words");
+        QTest::newRow("100,000 characters, one word of digits") << digits + tail << digits.left(11) << true
+                                                                << QStringLiteral("error-box-digits");
+    }
+
+    // The error box over the window: no larger than two thirds of the screen's available geometry
+    // and wholly on it, modal, an alert to assistive technology; the stop icon and one "OK"; the
+    // whole text in its label, of which it draws whole lines, one line if the text is short, as
+    // many as fit if it is long (20 at most), its first words where a reader starts.
+    void errorBoxWithinTwoThirdsOfTheScreen() {
+        QFETCH(QString, text);
+        QFETCH(QString, firstWords);
+        QFETCH(bool, longText);
+        QFETCH(QString, picture);
+        TShownForm1 w;
+        TBoxCloser closer;
+        TBoxLook look;
+        closer.Look = [&](QDialog& box) {
+            look.Frame = box.frameGeometry();
+            look.Available = box.screen()->availableGeometry();
+            look.Owner = w.Window().frameGeometry();
+            look.Modality = box.windowModality();
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&box)) look.Role = a->role();
+            QLabel* label = nullptr;
+            for (QLabel* l : box.findChildren<QLabel*>())
+                if (l->text() == text) label = l;
+            if (!label) return;
+            look.TextPlace = label->geometry();
+            look.Font = label->font();
+            look.Ink = label->palette().color(label->foregroundRole());
+            look.Paper = label->palette().color(label->backgroundRole());
+            look.Text = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
+            if (!dir.isEmpty() && QDir().mkpath(dir)) box.grab().save(dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
+        };
+        Application->Backend().ShowErrorBox(ApplicationTitle, text.toStdString());
+
+        QCOMPARE(int(closer.Seen.size()), 1);
+        const TSeenBox& seen = closer.Seen.front();
+        QCOMPARE(seen.Title, QString::fromUtf8(ApplicationTitle));
+        QVERIFY2(seen.Text == text, "the label does not hold the whole text");
+        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(seen.Buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(!seen.ButtonIcons);
+        QCOMPARE(look.Modality, Qt::ApplicationModal);
+        QCOMPARE(look.Role, QAccessible::AlertMessage);
+
+        // Within two thirds of the available geometry each way, on it, over the window.
+        const QString place = QStringLiteral("box %1 x %2 at %3,%4 on %5 x %6")
+                                  .arg(look.Frame.width()).arg(look.Frame.height()).arg(look.Frame.x()).arg(look.Frame.y())
+                                  .arg(look.Available.width()).arg(look.Available.height());
+        qInfo("%s", qPrintable(place));
+        QVERIFY2(look.Frame.width() <= look.Available.width() * 2 / 3, qPrintable(place));
+        QVERIFY2(look.Frame.height() <= look.Available.height() * 2 / 3, qPrintable(place));
+        QVERIFY2(look.Available.contains(look.Frame), qPrintable(place));
+        const QPoint offCentre = look.Frame.center() - look.Owner.center();
+        QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1, qPrintable(place));
+
+        // Whole lines: the label is as high as a number of lines, each line's glyphs fit their
+        // line, the first starts at the top (below), and every line shows ink in the same rows of
+        // its own line as the first does (each of these texts has the same tall and low letters on
+        // every line), so none is shifted or cut.
+        QVERIFY2(!look.Text.isNull(), "no label with the text");
+        QVERIFY(QRect(QPoint(0, 0), look.Frame.size()).contains(look.TextPlace));
+        const int pitch = PitchOf(look.Font);
+        const QFontMetricsF metrics(look.Font);
+        QVERIFY(metrics.ascent() + metrics.descent() <= pitch);
+        QCOMPARE(look.TextPlace.height() % pitch, 0);
+        const int lines = look.TextPlace.height() / pitch;
+        qInfo("%d lines of %d pixels shown, %d pixels wide", lines, pitch, look.TextPlace.width());
+        QVERIFY(lines >= 1 && lines <= 20);
+        if (longText) {
+            // As many as fit: 20, or one more would pass two thirds of the screen.
+            QVERIFY2(lines == 20 || look.Frame.height() + pitch > look.Available.height() * 2 / 3, qPrintable(place));
+        } else {
+            QCOMPARE(lines, 1);
+        }
+        const std::pair<int, int> firstLine = InkRows(look.Text, 0, pitch, look.Paper);
+        QVERIFY2(firstLine.first >= 0, "no ink on the first line");
+        // A line that starts between two device pixels may blur into one more row.
+        const qreal ratio = look.Text.devicePixelRatio();
+        for (int i = 1; i < lines; ++i) {
+            const std::pair<int, int> line = InkRows(look.Text, i * pitch, pitch, look.Paper);
+            const int slack = std::floor(i * pitch * ratio) == i * pitch * ratio ? 0 : 1;
+            QVERIFY2(line.first >= 0 && std::abs(line.first - firstLine.first) <= slack &&
+                         std::abs(line.second - firstLine.second) <= slack,
+                     qPrintable(QStringLiteral("line %1 shows ink in its rows %2 to %3, the first line in %4 to %5")
+                                    .arg(i + 1).arg(line.first).arg(line.second).arg(firstLine.first).arg(firstLine.second)));
+        }
+
+        // The first words, drawn in the label's font and colour where its text starts.
+        QImage expected(look.Text.size(), look.Text.format());
+        expected.setDevicePixelRatio(look.Text.devicePixelRatio());
+        expected.fill(look.Paper);
+        {
+            QPainter painter(&expected);
+            painter.setFont(look.Font);
+            painter.setPen(look.Ink);
+            painter.drawText(QRectF(0, 0, look.TextPlace.width(), pitch), Qt::AlignLeft | Qt::AlignTop, firstWords);
+        }
+        // Short of the last pixel, where the next character's edge may already stand.
+        const qreal wordsWidth = metrics.horizontalAdvance(firstWords) - 2;
+        QVERIFY(InkRows(expected, 0, pitch, look.Paper).first >= 0);
+        QVERIFY2(SamePixels(look.Text, expected, QRectF(0, 0, wordsWidth, pitch)), "the first words are not drawn where the text starts");
     }
 
     void throwingHandlers_data() {
