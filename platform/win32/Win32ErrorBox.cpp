@@ -11,16 +11,19 @@ namespace {
 constexpr int IconId = 0xFFFE, TextId = 0xFFFF;
 // What the dialog procedure ends with when it could not make the box.
 constexpr INT_PTR Failed = -1;
-// The static's style and the DrawText format it draws with. A text too long for the box also
-// breaks a word longer than a line where it reaches the edge (SS_EDITCONTROL), as an edit field
-// does, rather than letting it run past; a text that fits keeps the message box's own breaking.
-constexpr DWORD TextStyle = SS_LEFT | SS_NOPREFIX, LongTextStyle = TextStyle | SS_EDITCONTROL;
+// The text's static: one that fits is drawn by the static itself, as a message box draws it. One
+// too long for the box we draw: it also breaks a word longer than a line where it reaches the
+// edge (DT_EDITCONTROL), as an edit field does, rather than letting it run past.
+constexpr DWORD TextStyle = SS_LEFT | SS_NOPREFIX, LongTextStyle = SS_OWNERDRAW;
 constexpr UINT TextFormat = DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX, LongTextFormat = TextFormat | DT_EDITCONTROL;
 
 struct TBoxState {
     HWND Owner;
     std::wstring Caption, Text;
     TWin32Font Font;
+    // Of a long text: how much of it can be seen, and the width its lines are broken at.
+    std::size_t Shown = 0;
+    int Wrap = 0;
 };
 
 TEXTMETRICW MetricsOf(HWND window, HFONT font) {
@@ -39,8 +42,9 @@ void Place(HWND control, const TBoxRect& r) { SetWindowPos(control, nullptr, r.L
 
 // The icon, the text and OK where the error box's layout puts them for this screen and font. A
 // text that fits is a static sized to it, as a message box shows it; a longer one is a static of
-// whole lines that clips the rest. The static still holds the whole text, and draws only the
-// lines that fit, so that neither its measuring nor its painting grows with the text.
+// whole lines that holds the whole text, of which we draw only what can be seen, so that neither
+// its measuring nor its painting grows with the text. Its lines are broken narrower where the
+// font draws wider than it advances (as under Wine), so that no word runs past the edge.
 void Layout(HWND dialog, TBoxState& state) {
     const UINT dpi = DpiOf(dialog);
     state.Font.Assign(NonClientMetricsForDpi(dpi).lfMessageFont);
@@ -61,9 +65,15 @@ void Layout(HWND dialog, TBoxState& state) {
         .AverageCharWidth = static_cast<int>(tm.tmAveCharWidth)};
     const std::wstring_view text = state.Text;
     const TErrorBoxLayout layout = LayOutErrorBox(metrics, text.size(), [&](std::size_t length, int width, bool longText) {
-        const SIZE s = MeasureText(dialog, font, text.substr(0, length), longText ? LongTextFormat : TextFormat, width);
+        if (longText) {
+            const SIZE lines = WrapWithin(dialog, font, text.substr(0, length), LongTextFormat, width);
+            state.Wrap = lines.cx;
+            return TBoxSize{width, static_cast<int>(lines.cy)};
+        }
+        const SIZE s = MeasureText(dialog, font, text.substr(0, length), TextFormat, width);
         return TBoxSize{static_cast<int>(s.cx), static_cast<int>(s.cy)};
     });
+    state.Shown = layout.ShownLength;
 
     const HWND iconItem = GetDlgItem(dialog, IconId), ok = GetDlgItem(dialog, IDOK);
     SetFont(ok, font);
@@ -77,6 +87,19 @@ void Layout(HWND dialog, TBoxState& state) {
     PlaceDialog(dialog, layout.Client.Width, layout.Client.Height, TDialogPlace::OverOwner, state.Owner);
 }
 
+// A long text as the static would draw it, in the colours the dialog gives it, but only as much
+// as can be seen, its lines broken at the width found for it.
+void DrawLongText(HWND dialog, const TBoxState& state, const DRAWITEMSTRUCT& item) {
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(item.hDC),
+                                                       reinterpret_cast<LPARAM>(item.hwndItem)));
+    FillRect(item.hDC, &item.rcItem, brush ? brush : GetSysColorBrush(COLOR_3DFACE));
+    SetBkMode(item.hDC, TRANSPARENT);
+    HGDIOBJ old = SelectObject(item.hDC, state.Font.Handle());
+    RECT lines{item.rcItem.left, item.rcItem.top, item.rcItem.left + state.Wrap, item.rcItem.bottom};
+    DrawTextW(item.hDC, state.Text.data(), static_cast<int>(state.Shown), &lines, LongTextFormat | DT_NOCLIP);
+    SelectObject(item.hDC, old);
+}
+
 // Not Guarded: an error here would be shown by this very box. The box ends instead, and the
 // caller falls back on the system's.
 INT_PTR CALLBACK BoxProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) noexcept {
@@ -84,6 +107,7 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) noexcept {
         switch (msg) {
             case WM_INITDIALOG: {
                 auto* state = reinterpret_cast<TBoxState*>(lp);
+                SetWindowLongPtrW(dialog, DWLP_USER, lp);
                 SetWindowTextW(dialog, state->Caption.c_str());
                 CreateDialogItem(dialog, L"STATIC", nullptr, SS_ICON, IconId);
                 const HWND ok = CreateDialogItem(dialog, L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
@@ -91,6 +115,11 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) noexcept {
                 SetFocus(ok);
                 return FALSE;
             }
+            case WM_DRAWITEM:
+                if (wp != TextId) return FALSE;
+                DrawLongText(dialog, *reinterpret_cast<const TBoxState*>(GetWindowLongPtrW(dialog, DWLP_USER)),
+                             *reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+                return TRUE;
             case WM_COMMAND: return CloseOnCommand(dialog, wp);
             default: return FALSE;
         }
