@@ -1,9 +1,12 @@
 // Errors on the real window end in the error box and nowhere else: a level text far too long to
 // convert, and handlers that throw while Qt delivers real input. After the box the window keeps
 // answering. The box itself, short or long its text, as a user sees it on the screen.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QTimer>
 
 #include "QtPlayer.h"
+#include "support/TextLines.h"
 #include "core/Sum.h"
 #include "model/Actions.h"
 #include "platform/SysUtils.h"
@@ -53,30 +57,35 @@ struct TBoxLook {
 // The line pitch a label's text is read in: its font's line spacing, in whole pixels.
 int PitchOf(const QFont& font) { return int(std::ceil(QFontMetricsF(font).lineSpacing())); }
 
-// Whether two pictures agree in the device pixels of area (in device-independent pixels).
-bool SamePixels(const QImage& a, const QImage& b, const QRectF& area) {
-    const qreal r = a.devicePixelRatio();
-    const QRect pixels(int(area.left() * r), int(area.top() * r), int(area.width() * r), int(area.height() * r));
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
-}
-
-// The first and the last row, counted from top, in which the image's rows [top, top + height)
-// (in device-independent pixels) show anything but paper; {-1, -1} for none.
-std::pair<int, int> InkRows(const QImage& image, qreal top, qreal height, QColor paper) {
-    const qreal r = image.devicePixelRatio();
-    const int first = int(std::lround(top * r)), end = std::min(image.height(), int(std::lround((top + height) * r)));
-    std::pair<int, int> rows{-1, -1};
-    for (int y = first; y < end; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != paper.rgb()) {
-                if (rows.first < 0) rows.first = y - first;
-                rows.second = y - first;
-                break;
-            }
-    return rows;
+// The lines of a label's text as its picture shows them: each must be the next piece of the
+// text drawn alone in the label's font and colours, all its ink inside the label.
+std::vector<std::string> ReadText(const QString& text, const TBoxLook& look, int lines) {
+    const int pitch = PitchOf(look.Font);
+    const qreal ratio = look.Text.devicePixelRatio();
+    const QFontMetrics metrics(look.Font);
+    const int room = look.TextPlace.width() + 4 * metrics.maxWidth();
+    const int inside = look.Text.width(), roomPixels = int(std::ceil(room * ratio));
+    // No line holds more characters than fit at half the average width.
+    const auto longest = std::size_t(look.TextPlace.width() / std::max(1, metrics.averageCharWidth() / 2) + 1);
+    return ReadLines(text.toStdString(), lines, longest, [&](int line, const std::string& piece) {
+        // Drawn as far between two device pixels as the line stands.
+        const qreal top = line * pitch * ratio;
+        const int first = int(std::floor(top)), rows = std::min(int(std::ceil(top + pitch * ratio)), look.Text.height()) - first;
+        QImage drawn(roomPixels, rows, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(look.Paper);
+        {
+            QPainter painter(&drawn);
+            painter.setFont(look.Font);
+            painter.setPen(look.Ink);
+            painter.drawText(QRectF(0, (top - first) / ratio, room, pitch), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             QString::fromStdString(piece));
+        }
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < roomPixels; ++x)
+                if (drawn.pixel(x, y) != (x < inside ? look.Text.pixel(x, first + y) : look.Paper.rgb())) return false;
+        return true;
+    });
 }
 
 }  // namespace
@@ -195,8 +204,8 @@ private slots:
 
     // The error box over the window: no larger than two thirds of the screen's available geometry
     // and wholly on it, modal, an alert to assistive technology; the stop icon and one "OK"; the
-    // whole text in its label, of which it draws whole lines, one line if the text is short, as
-    // many as fit if it is long (20 at most), its first words where a reader starts.
+    // whole text in its label, of which it draws whole lines of whole words, one line if the text
+    // is short, as many as fit if it is long (20 at most), from its first words on.
     void errorBoxWithinTwoThirdsOfTheScreen() {
         QFETCH(QString, text);
         QFETCH(QString, firstWords);
@@ -246,10 +255,9 @@ private slots:
         const QPoint offCentre = look.Frame.center() - look.Owner.center();
         QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1, qPrintable(place));
 
-        // Whole lines: the label is as high as a number of lines, each line's glyphs fit their
-        // line, the first starts at the top (below), and every line shows ink in the same rows of
-        // its own line as the first does (each of these texts has the same tall and low letters on
-        // every line), so none is shifted or cut.
+        // Whole lines: the label is as high as a number of lines, one if the text is short, as
+        // many as fit if it is long (20 at most), each line's glyphs fit their line; and each line
+        // shows the next words of the text whole, from its first words on.
         QVERIFY2(!look.Text.isNull(), "no label with the text");
         QVERIFY(QRect(QPoint(0, 0), look.Frame.size()).contains(look.TextPlace));
         const int pitch = PitchOf(look.Font);
@@ -257,7 +265,9 @@ private slots:
         QVERIFY(metrics.ascent() + metrics.descent() <= pitch);
         QCOMPARE(look.TextPlace.height() % pitch, 0);
         const int lines = look.TextPlace.height() / pitch;
-        qInfo("%d lines of %d pixels shown, %d pixels wide", lines, pitch, look.TextPlace.width());
+        const std::vector<std::string> read = ReadText(text, look, lines);
+        qInfo("%d lines of %d pixels shown, %d pixels wide; read: \"%s\"...", lines, pitch, look.TextPlace.width(),
+              read.empty() ? "" : read.front().c_str());
         QVERIFY(lines >= 1 && lines <= 20);
         if (longText) {
             // As many as fit: 20, or one more would pass two thirds of the screen.
@@ -265,33 +275,8 @@ private slots:
         } else {
             QCOMPARE(lines, 1);
         }
-        const std::pair<int, int> firstLine = InkRows(look.Text, 0, pitch, look.Paper);
-        QVERIFY2(firstLine.first >= 0, "no ink on the first line");
-        // A line that starts between two device pixels may blur into one more row.
-        const qreal ratio = look.Text.devicePixelRatio();
-        for (int i = 1; i < lines; ++i) {
-            const std::pair<int, int> line = InkRows(look.Text, i * pitch, pitch, look.Paper);
-            const int slack = std::floor(i * pitch * ratio) == i * pitch * ratio ? 0 : 1;
-            QVERIFY2(line.first >= 0 && std::abs(line.first - firstLine.first) <= slack &&
-                         std::abs(line.second - firstLine.second) <= slack,
-                     qPrintable(QStringLiteral("line %1 shows ink in its rows %2 to %3, the first line in %4 to %5")
-                                    .arg(i + 1).arg(line.first).arg(line.second).arg(firstLine.first).arg(firstLine.second)));
-        }
-
-        // The first words, drawn in the label's font and colour where its text starts.
-        QImage expected(look.Text.size(), look.Text.format());
-        expected.setDevicePixelRatio(look.Text.devicePixelRatio());
-        expected.fill(look.Paper);
-        {
-            QPainter painter(&expected);
-            painter.setFont(look.Font);
-            painter.setPen(look.Ink);
-            painter.drawText(QRectF(0, 0, look.TextPlace.width(), pitch), Qt::AlignLeft | Qt::AlignTop, firstWords);
-        }
-        // Short of the last pixel, where the next character's edge may already stand.
-        const qreal wordsWidth = metrics.horizontalAdvance(firstWords) - 2;
-        QVERIFY(InkRows(expected, 0, pitch, look.Paper).first >= 0);
-        QVERIFY2(SamePixels(look.Text, expected, QRectF(0, 0, wordsWidth, pitch)), "the first words are not drawn where the text starts");
+        QVERIFY2(int(read.size()) == lines, qPrintable(QStringLiteral("line %1 shows no next words whole").arg(read.size() + 1)));
+        QCOMPARE(QString::fromStdString(read.front()).left(firstWords.size()), firstWords);
     }
 
     void throwingHandlers_data() {
