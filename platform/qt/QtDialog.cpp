@@ -12,8 +12,8 @@ void MakeOkButton(QAbstractButton& button) {
 
 void RunQtBox(QDialog& box, TQtBoxPlace place) {
     box.setWindowModality(Qt::ApplicationModal);
-    // A dialog stands over its owner as it is shown. Its size is settled only then: centred on
-    // the screen at that moment, before it waits modally.
+    // Qt puts a dialog over its owner as it shows it. A box's size is settled only then: one that
+    // stands in the middle of the screen is placed once shown, before it waits modally.
     if (place == TQtBoxPlace::ScreenCentre) {
         box.show();
         CentreOnScreen(box);

@@ -87,7 +87,8 @@ void Place(QWidget& widget, const TBoxRect& r) { widget.setGeometry(r.Left, r.To
 // The style's stop icon at the size it asks for, or the largest it has below that.
 QPixmap StopIcon(const QWidget& box) {
     const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    return box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(QSize(side, side), box.devicePixelRatioF());
+    const QIcon stop = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box);
+    return stop.pixmap(QSize(side, side), box.devicePixelRatioF());
 }
 
 // The box on the screen its owner is on. Qt lays widgets out in device-independent pixels, each

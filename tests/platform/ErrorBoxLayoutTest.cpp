@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -96,7 +97,7 @@ TEST(ErrorBoxLayout, TextsFitOrShowTheLinesThatFitInAtMostTwoThirdsOfTheWorkArea
         SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line << ": " << c.what);
         const TErrorBoxMetrics& m = c.metrics;
         TFakeText fake{.CharWidth = m.AverageCharWidth, .LineHeight = m.LineHeight, .OneWord = c.oneWord};
-        const TErrorBoxLayout layout = LayOutErrorBox(m, c.length, [&fake](std::size_t n, int w, bool l) { return fake(n, w, l); });
+        const TErrorBoxLayout layout = LayOutErrorBox(m, c.length, std::ref(fake));
         EXPECT_EQ(layout.Client, c.client);
         EXPECT_EQ(layout.Text, c.text);
         EXPECT_EQ(layout.Button, c.button);
@@ -127,8 +128,7 @@ TEST(ErrorBoxLayout, TheBoxKeepsWithinTwoThirdsOfTheWorkAreaWhateverTheText) {
                 SCOPED_TRACE(testing::Message() << m.WorkArea.Width << " x " << m.WorkArea.Height << " at " << m.Dpi
                                                 << " DPI, " << length << (oneWord ? " characters in one word" : " characters"));
                 TFakeText fake{.CharWidth = m.AverageCharWidth, .LineHeight = m.LineHeight, .OneWord = oneWord};
-                const TErrorBoxLayout layout =
-                    LayOutErrorBox(m, length, [&fake](std::size_t n, int w, bool l) { return fake(n, w, l); });
+                const TErrorBoxLayout layout = LayOutErrorBox(m, length, std::ref(fake));
                 EXPECT_LE(layout.Client.Width + m.Frame.Width, m.WorkArea.Width * 2 / 3);
                 EXPECT_LE(layout.Client.Height + m.Frame.Height, m.WorkArea.Height * 2 / 3);
                 EXPECT_LE(fake.Longest, layout.ShownLength);

@@ -60,16 +60,21 @@ void LetPaint(HWND box) {
     }
 }
 
-// The lines of the static's text as they are on the screen: each must be the next piece of the
-// text drawn alone in the static's font and colours, all its ink inside the static.
-std::vector<std::string> ReadText(HWND text, HFONT font, const RECT& place, int lineHeight) {
-    const TPixels shown = ScreenPixels(place);
-    HDC dc = GetDC(text);
+TEXTMETRICW MetricsOf(HWND window, HFONT font) {
+    HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     SelectObject(dc, old);
-    ReleaseDC(text, dc);
+    ReleaseDC(window, dc);
+    return tm;
+}
+
+// The lines of the static's text as they are on the screen: each must be the next piece of the
+// text drawn alone in the static's font and colours, all its ink inside the static.
+std::vector<std::string> ReadText(HWND text, HFONT font, const RECT& place, int lineHeight) {
+    const TPixels shown = ScreenPixels(place);
+    const TEXTMETRICW tm = MetricsOf(text, font);
     // No line holds more characters than fit at half the average width.
     const int width = shown.Width, room = width + 4 * tm.tmMaxCharWidth;
     const auto longest = static_cast<std::size_t>(width / std::max(1, static_cast<int>(tm.tmAveCharWidth) / 2) + 1);
@@ -101,13 +106,7 @@ BOOL CALLBACK LookAtItem(HWND item, LPARAM) {
     } else if (lstrcmpiA(cls.c_str(), "Static") == 0) {
         look.Text = TextOf(item);
         const auto font = reinterpret_cast<HFONT>(SendMessageW(item, WM_GETFONT, 0, 0));
-        HDC dc = GetDC(item);
-        HGDIOBJ old = SelectObject(dc, font);
-        TEXTMETRICW tm{};
-        GetTextMetricsW(dc, &tm);
-        SelectObject(dc, old);
-        ReleaseDC(item, dc);
-        look.LineHeight = tm.tmHeight;
+        look.LineHeight = MetricsOf(item, font).tmHeight;
         GetClientRect(item, &look.TextPlace);
         MapWindowPoints(item, nullptr, reinterpret_cast<POINT*>(&look.TextPlace), 2);
         if (look.LineHeight > 0) look.Lines = ReadText(item, font, look.TextPlace, look.LineHeight);
