@@ -2,12 +2,14 @@
 
 #include <QAccessibleWidget>
 
+#include "QtErrorBox.h"
 #include "QtForm.h"
 
 namespace {
 
 QAccessibleInterface* Interface(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<TQtWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* box = dynamic_cast<TQtErrorBox*>(object)) return new QAccessibleWidget(box, QAccessible::AlertMessage);
     return nullptr;
 }
 

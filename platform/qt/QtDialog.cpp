@@ -1,20 +1,20 @@
 #include "QtDialog.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 
 #include "QtPlacement.h"
 
-void RunQtBox(QWidget* owner, QMessageBox::Icon icon, TQtBoxPlace place, const std::string& caption,
-              const std::string& text) {
-    QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
+void MakeOkButton(QAbstractButton& button) {
+    button.setText(QStringLiteral("OK"));
+    button.setIcon(QIcon());
+}
+
+void RunQtBox(QDialog& box, TQtBoxPlace place) {
     box.setWindowModality(Qt::ApplicationModal);
-    // The same word whatever language the desktop speaks, and no picture on it.
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setIcon(QIcon());
+    // Qt puts a dialog over its owner as it shows it. A box's size is settled only then: one that
+    // stands in the middle of the screen is placed once shown, before it waits modally.
     if (place == TQtBoxPlace::ScreenCentre) {
-        // The box's size is settled only as it is shown: placed then, before it waits modally.
         box.show();
         CentreOnScreen(box);
     }

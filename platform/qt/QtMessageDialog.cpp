@@ -1,7 +1,12 @@
 #include "QtMessageDialog.h"
 
+#include <QMessageBox>
+
 #include "QtDialog.h"
 
 void ShowQtMessageDialog(QWidget* owner, const std::string& caption, const std::string& text) {
-    RunQtBox(owner, QMessageBox::NoIcon, TQtBoxPlace::ScreenCentre, caption, text);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    MakeOkButton(*box.button(QMessageBox::Ok));
+    RunQtBox(box, TQtBoxPlace::ScreenCentre);
 }

@@ -91,6 +91,22 @@ SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, i
     return size;
 }
 
+SIZE WrapWithin(HWND window, HFONT font, std::wstring_view text, UINT format, int width) {
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE wrapped{width, Measured(dc, text, format, width).cy};
+    // Each round breaks the lines narrower by as much as their ink ran past.
+    for (int round = 0; round < 4; ++round) {
+        const SIZE ink = InkEnd(dc, font, text, format, wrapped);
+        if (ink.cx <= width || wrapped.cx <= 1) break;
+        wrapped.cx = std::max(1, static_cast<int>(wrapped.cx - (ink.cx - width)));
+        wrapped.cy = Measured(dc, text, format, wrapped.cx).cy;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return wrapped;
+}
+
 int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi) {
     TWin32Font font;
     font.Assign(NonClientMetricsForDpi(dpi).lfCaptionFont);

@@ -27,6 +27,11 @@ HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text
 // measures, and wide and high enough for all the ink it draws in an area of that size.
 SIZE MeasureText(HWND window, HFONT font, std::wstring_view text, UINT format, int width = 0);
 
+// text broken into lines (the DrawText format, with DT_WORDBREAK) so that all the ink it draws
+// lies within width: the width it is broken at (width itself where the font draws no wider than
+// it advances) and the height its lines take.
+SIZE WrapWithin(HWND window, HFONT font, std::wstring_view text, UINT format, int width);
+
 // Width of the caption's text in the system's caption font, with room for the close box, so that
 // the title shows whole.
 int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi);

@@ -1,18 +1,27 @@
 // Errors on the real window end in the error box and nowhere else: a level text far too long to
 // convert, and handlers that throw while Qt delivers real input. After the box the window keeps
-// answering.
+// answering. The box itself, short or long its text, as a user sees it on the screen.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "QtPlayer.h"
+#include "support/TextLines.h"
 #include "core/Sum.h"
 #include "model/Actions.h"
 #include "platform/SysUtils.h"
@@ -32,6 +41,51 @@ void ThrowOnce(TEvent& event, const QString& kind) {
         }
         if (inner) inner(std::forward<decltype(args)>(args)...);
     };
+}
+
+// What the error box showed while it was open.
+struct TBoxLook {
+    QRect Frame, Available, Owner;
+    Qt::WindowModality Modality = Qt::NonModal;
+    QAccessible::Role Role = QAccessible::NoRole;
+    QRect TextPlace;  // the label with the message, in the box
+    QFont Font;
+    QColor Ink, Paper;
+    QImage Text;  // the label's pixels
+};
+
+// The line pitch a label's text is read in: its font's line spacing, in whole pixels.
+int PitchOf(const QFont& font) { return int(std::ceil(QFontMetricsF(font).lineSpacing())); }
+
+// The lines of a label's text as its picture shows them: each must be the next piece of the
+// text drawn alone in the label's font and colours, all its ink inside the label.
+std::vector<std::string> ReadText(const QString& text, const TBoxLook& look, int lines) {
+    const int pitch = PitchOf(look.Font);
+    const qreal ratio = look.Text.devicePixelRatio();
+    const QFontMetrics metrics(look.Font);
+    const int room = look.TextPlace.width() + 4 * metrics.maxWidth();
+    const int inside = look.Text.width(), roomPixels = int(std::ceil(room * ratio));
+    // No line holds more characters than fit at half the average width.
+    const auto longest = std::size_t(look.TextPlace.width() / std::max(1, metrics.averageCharWidth() / 2) + 1);
+    return ReadLines(text.toStdString(), lines, longest, [&](int line, const std::string& piece) {
+        // Drawn as far between two device pixels as the line stands.
+        const qreal top = line * pitch * ratio;
+        const int first = int(std::floor(top)), rows = std::min(int(std::ceil(top + pitch * ratio)), look.Text.height()) - first;
+        QImage drawn(roomPixels, rows, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(look.Paper);
+        {
+            QPainter painter(&drawn);
+            painter.setFont(look.Font);
+            painter.setPen(look.Ink);
+            painter.drawText(QRectF(0, (top - first) / ratio, room, pitch), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             QString::fromStdString(piece));
+        }
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < roomPixels; ++x)
+                if (drawn.pixel(x, y) != (x < inside ? look.Text.pixel(x, first + y) : look.Paper.rgb())) return false;
+        return true;
+    });
 }
 
 }  // namespace
@@ -127,6 +181,102 @@ private slots:
         QCOMPARE(f.Edit1->Text(), std::string("5"));
         QCOMPARE(edit3->text(), QString::fromStdString(IntToStr(core::sum(5, 110, core::ColumnCharacterExp))));
         QCOMPARE(int(closer.Seen.size()), 1);
+    }
+
+    void errorBoxWithinTwoThirdsOfTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("firstWords");
+        QTest::addColumn<bool>("longText");
+        QTest::addColumn<QString>("picture");
+        QString words;
+        while (words.size() < 100000) words += QStringLiteral("the level text is far too long to convert; ");
+        words.truncate(100000);
+        const QString tail = QStringLiteral("' is not a valid integer value.");
+        QString digits = QStringLiteral("'");
+        for (int i = 0; digits.size() < 100000 - tail.size(); ++i) digits += QChar(u'0' + (i * 7 + 3) % 10);
+        QTest::newRow("short") << QStringLiteral("'' is not a valid integer value.") << QStringLiteral("'' is not a") << false
+                               << QStringLiteral("error-box-short");
+        QTest::newRow("100,000 characters in words") << words << QStringLiteral("the level text is") << true
+                                                     << QStringLiteral("error-box-words");
+        QTest::newRow("100,000 characters, one word of digits") << digits + tail << digits.left(11) << true
+                                                                << QStringLiteral("error-box-digits");
+    }
+
+    // The error box over the window: no larger than two thirds of the screen's available geometry
+    // and wholly on it, modal, an alert to assistive technology; the stop icon and one "OK"; the
+    // whole text in its label, of which it draws whole lines of whole words, one line if the text
+    // is short, as many as fit if it is long (20 at most), from its first words on.
+    void errorBoxWithinTwoThirdsOfTheScreen() {
+        QFETCH(QString, text);
+        QFETCH(QString, firstWords);
+        QFETCH(bool, longText);
+        QFETCH(QString, picture);
+        TShownForm1 w;
+        TBoxCloser closer;
+        TBoxLook look;
+        closer.Look = [&](QDialog& box) {
+            look.Frame = box.frameGeometry();
+            look.Available = box.screen()->availableGeometry();
+            look.Owner = w.Window().frameGeometry();
+            look.Modality = box.windowModality();
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&box)) look.Role = a->role();
+            QLabel* label = nullptr;
+            for (QLabel* l : box.findChildren<QLabel*>())
+                if (l->text() == text) label = l;
+            if (!label) return;
+            look.TextPlace = label->geometry();
+            look.Font = label->font();
+            look.Ink = label->palette().color(label->foregroundRole());
+            look.Paper = label->palette().color(label->backgroundRole());
+            look.Text = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
+            if (!dir.isEmpty() && QDir().mkpath(dir)) box.grab().save(dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
+        };
+        Application->Backend().ShowErrorBox(ApplicationTitle, text.toStdString());
+
+        QCOMPARE(int(closer.Seen.size()), 1);
+        const TSeenBox& seen = closer.Seen.front();
+        QCOMPARE(seen.Title, QString::fromUtf8(ApplicationTitle));
+        QVERIFY2(seen.Text == text, "the label does not hold the whole text");
+        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(seen.Buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(!seen.ButtonIcons);
+        QCOMPARE(look.Modality, Qt::ApplicationModal);
+        QCOMPARE(look.Role, QAccessible::AlertMessage);
+
+        // Within two thirds of the available geometry each way, on it, over the window.
+        const QString place = QStringLiteral("box %1 x %2 at %3,%4 on %5 x %6")
+                                  .arg(look.Frame.width()).arg(look.Frame.height()).arg(look.Frame.x()).arg(look.Frame.y())
+                                  .arg(look.Available.width()).arg(look.Available.height());
+        qInfo("%s", qPrintable(place));
+        QVERIFY2(look.Frame.width() <= look.Available.width() * 2 / 3, qPrintable(place));
+        QVERIFY2(look.Frame.height() <= look.Available.height() * 2 / 3, qPrintable(place));
+        QVERIFY2(look.Available.contains(look.Frame), qPrintable(place));
+        const QPoint offCentre = look.Frame.center() - look.Owner.center();
+        QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1, qPrintable(place));
+
+        // Whole lines: the label is as high as a number of lines, one if the text is short, as
+        // many as fit if it is long (20 at most), each line's glyphs fit their line; and each line
+        // shows the next words of the text whole, from its first words on.
+        QVERIFY2(!look.Text.isNull(), "no label with the text");
+        QVERIFY(QRect(QPoint(0, 0), look.Frame.size()).contains(look.TextPlace));
+        const int pitch = PitchOf(look.Font);
+        const QFontMetricsF metrics(look.Font);
+        QVERIFY(metrics.ascent() + metrics.descent() <= pitch);
+        QCOMPARE(look.TextPlace.height() % pitch, 0);
+        const int lines = look.TextPlace.height() / pitch;
+        const std::vector<std::string> read = ReadText(text, look, lines);
+        qInfo("%d lines of %d pixels shown, %d pixels wide; read: \"%s\"...", lines, pitch, look.TextPlace.width(),
+              read.empty() ? "" : read.front().c_str());
+        QVERIFY(lines >= 1 && lines <= 20);
+        if (longText) {
+            // As many as fit: 20, or one more would pass two thirds of the screen.
+            QVERIFY2(lines == 20 || look.Frame.height() + pitch > look.Available.height() * 2 / 3, qPrintable(place));
+        } else {
+            QCOMPARE(lines, 1);
+        }
+        QVERIFY2(int(read.size()) == lines, qPrintable(QStringLiteral("line %1 shows no next words whole").arg(read.size() + 1)));
+        QCOMPARE(QString::fromStdString(read.front()).left(firstWords.size()), firstWords);
     }
 
     void throwingHandlers_data() {

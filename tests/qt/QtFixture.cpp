@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QStyle>
 #include <QTest>
 
 TShownForm1::TShownForm1() : FApplication(std::make_unique<TApplication>(CreateBackend())) {
@@ -27,20 +29,26 @@ TBoxCloser::TBoxCloser() {
     FTimer.start();
 }
 
-void TBoxCloser::Poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    TSeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, box->frameGeometry()};
-    for (QAbstractButton* b : box->buttons()) {
-        seen.Buttons << b->text();
-        seen.ButtonIcons = seen.ButtonIcons || !b->icon().isNull();
-    }
-    Seen.push_back(seen);
-    if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-    else box->reject();
-}
-
 namespace {
+
+// Which of the message box icons a label shows: the one whose picture, as the style draws it at
+// the label's size, is the label's picture.
+QMessageBox::Icon IconShownBy(const QLabel& label) {
+    const QPixmap shown = label.pixmap();
+    if (shown.isNull()) return QMessageBox::NoIcon;
+    const QImage image = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+    const std::pair<QStyle::StandardPixmap, QMessageBox::Icon> icons[] = {
+        {QStyle::SP_MessageBoxCritical, QMessageBox::Critical},
+        {QStyle::SP_MessageBoxWarning, QMessageBox::Warning},
+        {QStyle::SP_MessageBoxInformation, QMessageBox::Information},
+        {QStyle::SP_MessageBoxQuestion, QMessageBox::Question}};
+    for (auto [pixmap, icon] : icons) {
+        const QPixmap drawn = label.style()->standardIcon(pixmap, nullptr, &label)
+                                  .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
+        if (drawn.toImage().convertToFormat(QImage::Format_ARGB32) == image) return icon;
+    }
+    return QMessageBox::NoIcon;
+}
 
 // How many pixels of image inside its frame show each colour.
 std::map<QRgb, int> ColourCounts(const QImage& image) {
@@ -60,6 +68,35 @@ QRgb MostCommon(const std::map<QRgb, int>& counts) {
 }
 
 }  // namespace
+
+void TBoxCloser::Poll() {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (Look) Look(*box);
+    TSeenBox seen{box->windowTitle(), {}, QMessageBox::NoIcon, {}, box->frameGeometry()};
+    QList<QAbstractButton*> buttons;
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+        seen.Text = message->text();
+        seen.Icon = message->icon();
+        buttons = message->buttons();
+    } else {
+        // The error box, read as a user sees it: the label with a picture is its icon, the one
+        // with a text its message, and its buttons those shown.
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) seen.Icon = IconShownBy(*label);
+            else if (!label->text().isEmpty()) seen.Text = label->text();
+        }
+        for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+            if (b->isVisible()) buttons << b;
+    }
+    for (QAbstractButton* b : buttons) {
+        seen.Buttons << b->text();
+        seen.ButtonIcons = seen.ButtonIcons || !b->icon().isNull();
+    }
+    Seen.push_back(seen);
+    if (!buttons.isEmpty()) QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    else box->reject();
+}
 
 QColor BackgroundOf(QWidget& widget) {
     return QColor(MostCommon(ColourCounts(widget.grab().toImage().convertToFormat(QImage::Format_RGB32))));

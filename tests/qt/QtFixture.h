@@ -3,11 +3,13 @@
 // is drawn in.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QColor>
+#include <QDialog>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -48,12 +50,14 @@ struct TSeenBox {
     bool ButtonIcons = false;  // a picture on any button
 };
 
-// Watches for modal message boxes while it lives; each one is recorded and closed with a click
-// on its first button, the way a user would.
+// Watches for modal boxes (message boxes and the error box) while it lives; each one is recorded
+// and closed with a click on its first button, the way a user would.
 class TBoxCloser : public QObject {
 public:
     TBoxCloser();
     std::vector<TSeenBox> Seen;
+    // Called with each box as it is found open, before it is recorded and closed.
+    std::function<void(QDialog&)> Look;
 
 private:
     void Poll();
