@@ -9,11 +9,11 @@
 //   V <name> <text>     the text a field shows at the end ("-" for none)
 // Usage: qt_x11_burst_plan SEED STEPS
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "model/Actions.h"
+#include "model/TypingKeys.h"
 #include "platform/Application.h"
 #include "support/Recorder.h"
 #include "ui/Unit1.h"
@@ -29,15 +29,29 @@ std::string Centre(const TControl& c) {
 
 std::string Click(const TControl& c) { return "mousemove --window WINDOW " + Centre(c) + " click 1"; }
 
-// The xdotool key for a character, or nothing when a plain keyboard has none.
-std::string KeyFor(char32_t c) {
-    static const std::map<char32_t, std::string> named = {
-        {8, "BackSpace"}, {13, "Return"}, {27, "Escape"}, {127, "ctrl+BackSpace"}, {9, "ctrl+i"},
-        {U' ', "space"}, {U'-', "minus"}, {U'+', "plus"}, {U'$', "dollar"}, {U'.', "period"}};
-    if (auto it = named.find(c); it != named.end()) return it->second;
-    if (c >= 1 && c <= 26) return "ctrl+" + std::string(1, char('a' + c - 1));
-    if ((c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return std::string(1, char(c));
-    return {};
+// A key press in xdotool's words: X's key names, a printable character's key by its code (X
+// names every Latin-1 key so: 0x2d is minus).
+std::string XKey(const model::KeyPress& k) {
+    std::string name;
+    using model::Key;
+    switch (k.Named) {
+        case Key::Character: {
+            const char c = k.Character;
+            const bool named = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02x", static_cast<unsigned>(c));
+            name = named ? std::string(1, c) : code;
+            break;
+        }
+        case Key::Backspace: name = "BackSpace"; break;
+        case Key::Return: name = "Return"; break;
+        case Key::Escape: name = "Escape"; break;
+        case Key::Delete: name = "Delete"; break;
+        case Key::Home: name = "Home"; break;
+        case Key::End: name = "End"; break;
+        case Key::Right: name = "Right"; break;
+    }
+    return k.Ctrl ? "ctrl+" + name : name;
 }
 
 std::size_t Length(const std::string& utf8) {
@@ -46,11 +60,11 @@ std::size_t Length(const std::string& utf8) {
     return n;
 }
 
-std::string Caret(const std::string& text, int position) {
-    if (position >= int(Length(text))) return "End";
-    std::string keys = "Home";
-    for (int i = 0; i < position; ++i) keys += " Right";
-    return keys;
+// The keys that put the caret at position in text, then key.
+std::string CaretThen(const std::string& text, int position, const model::KeyPress& key) {
+    std::string keys;
+    for (const model::KeyPress& k : model::CaretKeys(Length(text), position)) keys += XKey(k) + " ";
+    return keys + XKey(key);
 }
 
 void Emit(model::WindowModel& expected, long& step, const model::Action& a, const std::string& input, const std::string& list) {
@@ -98,12 +112,14 @@ int main(int argc, char** argv) {
         std::string input, list;
         switch (a.Kind) {
             case model::ActionKind::Type: {
-                const std::string key = KeyFor(a.Character);
-                if (key.empty()) continue;
-                input = Click(field) + " key --delay 2 " + Caret(text, a.Position) + " " + key;
+                const std::optional<model::KeyPress> key = model::KeyTyping(a.Character);
+                if (!key) continue;
+                input = Click(field) + " key --delay 2 " + CaretThen(text, a.Position, *key);
                 break;
             }
-            case model::ActionKind::Delete: input = Click(field) + " key --delay 2 " + Caret(text, a.Position) + " Delete"; break;
+            case model::ActionKind::Delete:
+                input = Click(field) + " key --delay 2 " + CaretThen(text, a.Position, {model::Key::Delete});
+                break;
             case model::ActionKind::Paste: {
                 const bool digits = a.Text.find_first_not_of("0123456789") == std::string::npos;
                 if (a.Replace && !a.Text.empty() && a.Text.size() <= 3 && digits) TypeOver(expected, step, field, a.Field, a.Text);
