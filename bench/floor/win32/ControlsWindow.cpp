@@ -96,11 +96,7 @@ void FitList(HWND list, const TComponentDesc& d, UINT dpi) {
 LRESULT CALLBACK WindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     LRESULT brush = 0;
     if (FieldColours(msg, wp, lp, brush)) return brush;
-    if (msg == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(w, msg, wp, lp);
+    return floorwin::DefaultProc(w, msg, wp, lp);
 }
 
 }  // namespace

@@ -43,6 +43,16 @@ inline HWND CreateFloorWindow(const wchar_t* caption, WNDPROC proc, int clientWi
     return w;
 }
 
+// A floor window's procedure for every message the floor makes nothing of: the program ends with
+// its window.
+inline LRESULT CALLBACK DefaultProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(w, msg, wp, lp);
+}
+
 inline int RunLoop() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
