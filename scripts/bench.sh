@@ -23,7 +23,8 @@ fi
 mkdir -p build
 echo "Building the programs and their floors (log: build/bench.log)"
 {
-    cmake --preset linux && cmake --build --preset linux -j 1 --target orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow desktop_bench &&
+    cmake --preset linux &&
+        cmake --build --preset linux -j 1 --target orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow desktop_bench &&
         cmake --preset windows &&
         cmake --build --preset windows -j 1 --target OrvantheCalc EmptyWindow EchoWindow ControlsWindow &&
         cmake --preset bench && cmake --build --preset bench -j 1 --target handler_bench

@@ -1,6 +1,7 @@
 // Start-up, keystroke and memory of the calculator beside its toolkit's floors, on the X server
-// of $DISPLAY. Each figure is measured for the calculator and its floors in alternating runs
-// (A B C D A B C D ...) in this one run and printed as a table row, tab-separated:
+// of $DISPLAY. Each figure is measured for the calculator and its floors in alternating runs (the
+// calculator, then each floor, round after round) in this one run and printed as a table row,
+// tab-separated:
 //   section  figure  calculator  floor  ratio  target
 // Times are medians with their interquartile range; the ratio is the median of the per-pair
 // ratios. The targets: start-up and memory against the controls floor (the window's own controls

@@ -15,9 +15,9 @@
 #include <QTest>
 
 #include "QtFixture.h"
-#include "support/LayoutPlaces.h"
 #include "platform/Navigation.h"
 #include "platform/qt/QtGraphics.h"
+#include "support/LayoutPlaces.h"
 
 class QtWindowTest : public QObject {
     Q_OBJECT

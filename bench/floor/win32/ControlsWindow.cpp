@@ -55,13 +55,13 @@ LRESULT CALLBACK GroupBoxProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     return CallWindowProcW(ButtonProc, w, msg, wp, lp);
 }
 
-struct TMade {
+struct TNativeControl {
     const wchar_t* Class;
     DWORD Style, ExStyle;
     std::wstring Text;
 };
 
-TMade Native(const TComponentDesc& d) {
+TNativeControl Native(const TComponentDesc& d) {
     using K = TComponentKind;
     switch (d.Kind) {
         case K::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, 0, Widen(d.Caption)};
@@ -111,16 +111,19 @@ int main() {
     std::vector<HWND> labels;
     int id = 100;
     for (const TComponentDesc& d : layout.Components) {
-        const TMade n = Native(d);
+        const TNativeControl n = Native(d);
         if (!n.Class) continue;
         HWND c = CreateWindowExW(n.ExStyle, n.Class, n.Text.c_str(), WS_CHILD | WS_VISIBLE | n.Style, Scale(d.Left, dpi),
                                  Scale(d.Top, dpi), Scale(d.Width, dpi), Scale(d.Height, dpi), made.at(d.Parent),
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), GetModuleHandleW(nullptr), nullptr);
         SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(d.ParentFont ? layout.Font : d.Font, dpi)), FALSE);
-        if (d.Kind == TComponentKind::GroupBox)
-            ButtonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(c, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupBoxProc)));
+        if (d.Kind == TComponentKind::GroupBox) {
+            const auto proc = reinterpret_cast<LONG_PTR>(GroupBoxProc);
+            ButtonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(c, GWLP_WNDPROC, proc));
+        }
         if (d.Kind == TComponentKind::ComboBox) {
-            for (const std::string& item : d.Items) SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+            for (const std::string& item : d.Items)
+                SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
             FitList(c, d, dpi);
             SendMessageW(c, CB_SETCURSEL, static_cast<WPARAM>(d.ItemIndex), 0);
         }
