@@ -2,8 +2,8 @@
 // fixed-size top-level window of the calculator's client size (530 x 164 at 96 DPI, scaled to the
 // screen's DPI), centred, with the calculator's frame styles. The empty and the echo floor state
 // the size and their fields' places themselves: a floor that read the layout data would carry the
-// C++ library with it (over 180 KiB); the desktop benchmark finds them where the layout puts the
-// calculator's, or stops.
+// C++ library with it (over 180 KiB). The desktop benchmark types into and watches the places the
+// layout gives the calculator's fields, so an echo floor whose fields stand elsewhere stops it.
 #pragma once
 
 // The floors use Windows 10's DPI calls by name: they are measured on a system that has them.
