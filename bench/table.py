@@ -3,7 +3,7 @@
 keystroke from Google Benchmark's JSON, and the programs' sizes beside their floors'.
 
   table.py --rows ROWS.tsv --handler HANDLER.json
-           --exe CALC.exe EMPTY.exe ECHO.exe --linux CALC EMPTY ECHO
+           --exe CALC.exe EMPTY.exe ECHO.exe CONTROLS.exe --linux CALC EMPTY ECHO CONTROLS
 """
 import argparse
 import json
@@ -41,23 +41,23 @@ def imports_of(exe):
 def size_rows(exe, linux):
     kib = lambda n: f"{n / 1024:.1f} KiB"
     if exe:
-        calc, empty, echo = (os.path.getsize(p) for p in exe)
+        calc, empty, echo, controls = (os.path.getsize(p) for p in exe)
         yield ("Win32", "OrvantheCalc.exe as built (static, stripped)", kib(calc),
-               f"{kib(empty)} empty / {kib(echo)} echo", f"{calc / echo:.2f}", "≤ 300 KiB")
+               f"{kib(empty)} empty / {kib(echo)} echo / {kib(controls)} controls", f"{calc / controls:.2f}", "≤ 300 KiB")
         yield ("Win32", "DLLs the .exe imports", ", ".join(imports_of(exe[0])), ", ".join(imports_of(exe[2])) + " echo",
                "", "system DLLs only")
     if linux:
-        calc, empty, echo = (stripped_size(p, "strip") for p in linux)
-        yield ("Qt 6", "orvanthe-calc stripped", kib(calc), f"{kib(empty)} empty / {kib(echo)} echo",
-               f"{calc / echo:.2f}", "")
+        calc, empty, echo, controls = (stripped_size(p, "strip") for p in linux)
+        yield ("Qt 6", "orvanthe-calc stripped", kib(calc), f"{kib(empty)} empty / {kib(echo)} echo / {kib(controls)} controls",
+               f"{calc / controls:.2f}", "")
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--rows", action="append", default=[])
     ap.add_argument("--handler")
-    ap.add_argument("--exe", nargs=3)
-    ap.add_argument("--linux", nargs=3)
+    ap.add_argument("--exe", nargs=4)
+    ap.add_argument("--linux", nargs=4)
     a = ap.parse_args()
     rows = []
     for path in a.rows:

@@ -5,6 +5,9 @@
 # own; Wine with its server running and from a cold server), the handler's time per keystroke in
 # process, and the programs' sizes. Installs what it needs. The table also lands in
 # artifacts/bench/table.txt.
+# The floors, per toolkit: an empty window; an edit field echoed into a second one (the least that
+# shows a key's effect: the key's target, within 1.1 x); the window's own controls at their
+# places in the same fonts with no behaviour (start-up's and memory's target, within 1.05 x).
 #   --short   a few pairs only: proves that every benchmark still runs; its figures mean little
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
@@ -20,8 +23,10 @@ fi
 mkdir -p build
 echo "Building the programs and their floors (log: build/bench.log)"
 {
-    cmake --preset linux && cmake --build --preset linux -j 1 --target orvanthe-calc qt-EmptyWindow qt-EchoWindow desktop_bench &&
-        cmake --preset windows && cmake --build --preset windows -j 1 --target OrvantheCalc EmptyWindow EchoWindow &&
+    cmake --preset linux &&
+        cmake --build --preset linux -j 1 --target orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow desktop_bench &&
+        cmake --preset windows &&
+        cmake --build --preset windows -j 1 --target OrvantheCalc EmptyWindow EchoWindow ControlsWindow &&
         cmake --preset bench && cmake --build --preset bench -j 1 --target handler_bench
 } >build/bench.log 2>&1 || { grep -E "error|FAILED|Error" build/bench.log | head -20; exit 1; }
 
@@ -48,7 +53,8 @@ bench() { "$L/bench/desktop/desktop_bench" --warmup "$warmup" --keys "$keys" --m
 
 echo "Qt 6: the calculator beside its floors"
 bench --toolkit "Qt 6" --pairs "$pairs" --calculator "$L/app/qt/orvanthe-calc" \
-    --empty "$L/bench/floor/qt/qt-EmptyWindow" --echo "$L/bench/floor/qt/qt-EchoWindow"
+    --empty "$L/bench/floor/qt/qt-EmptyWindow" --echo "$L/bench/floor/qt/qt-EchoWindow" \
+    --controls "$L/bench/floor/qt/qt-ControlsWindow"
 
 echo "Win32 under Wine: the calculator beside its floors, the Wine server running"
 # The first start creates the prefix; then a server of its own that stays for the warm runs.
@@ -57,7 +63,8 @@ wineserver -k 2>/dev/null || true
 wineserver -w
 wineserver -p >/dev/null 2>&1 </dev/null
 win32=(--calculator "$W/app/win32/OrvantheCalc.exe" --empty "$W/bench/floor/win32/EmptyWindow.exe"
-    --echo "$W/bench/floor/win32/EchoWindow.exe" --launcher tests/win32/wine-run.sh)
+    --echo "$W/bench/floor/win32/EchoWindow.exe" --controls "$W/bench/floor/win32/ControlsWindow.exe"
+    --launcher tests/win32/wine-run.sh)
 bench --toolkit "Win32 (Wine)" --label "server running" --pairs "$pairs" "${win32[@]}"
 
 echo "Win32 under Wine: start-up from a cold server"
@@ -71,5 +78,7 @@ build/bench/bench/handler_bench --benchmark_format=json --benchmark_out="$out/ha
 echo
 /usr/bin/python3 bench/table.py --rows "$rows" --handler "$out/handler.json" \
     --exe "$W/app/win32/OrvantheCalc.exe" "$W/bench/floor/win32/EmptyWindow.exe" "$W/bench/floor/win32/EchoWindow.exe" \
-    --linux "$L/app/qt/orvanthe-calc" "$L/bench/floor/qt/qt-EmptyWindow" "$L/bench/floor/qt/qt-EchoWindow" |
+    "$W/bench/floor/win32/ControlsWindow.exe" \
+    --linux "$L/app/qt/orvanthe-calc" "$L/bench/floor/qt/qt-EmptyWindow" "$L/bench/floor/qt/qt-EchoWindow" \
+    "$L/bench/floor/qt/qt-ControlsWindow" |
     tee "$out/table.txt"

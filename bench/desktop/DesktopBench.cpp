@@ -1,11 +1,14 @@
 // Start-up, keystroke and memory of the calculator beside its toolkit's floors, on the X server
-// of $DISPLAY. Each figure is measured for the calculator and its floor in alternating runs
-// (A B A B ...) in this one run and printed as a table row, tab-separated:
+// of $DISPLAY. Each figure is measured for the calculator and its floors in alternating runs (the
+// calculator, then each floor, round after round) in this one run and printed as a table row,
+// tab-separated:
 //   section  figure  calculator  floor  ratio  target
 // Times are medians with their interquartile range; the ratio is the median of the per-pair
-// ratios.
+// ratios. The targets: start-up and memory against the controls floor (the window's own controls
+// without the program), the key's time to the result against the echo floor (the least that
+// shows a typed key's effect in a second field).
 //
-//   desktop_bench --toolkit NAME --calculator PROG --empty PROG --echo PROG
+//   desktop_bench --toolkit NAME --calculator PROG --empty PROG --echo PROG --controls PROG
 //                 [--launcher PROG] [--before-each SHELL-COMMAND] [--measure startup,keys,memory]
 //                 [--pairs N] [--warmup N] [--keys N] [--memory-keys N]
 //                 [--memory-runs N] [--label TEXT]
@@ -30,6 +33,8 @@
 #include <vector>
 
 #include "XProbe.h"
+#include "support/LayoutPlaces.h"
+#include "ui/Unit1.h"
 
 extern char** environ;
 
@@ -38,15 +43,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The calculator's client area at 96 dpi, and in it the initial level's field (typed into) and the
-// experience result (watched). The echo floor has its two fields at the same places.
-constexpr int ClientWidth = 530, ClientHeight = 164;
-constexpr Rect InputField{224, 32, 57, 24};
-constexpr Rect ResultField{48, 112, 121, 24};
+// A field of the calculator's window where its layout places it, in the client area at 96 dpi:
+// the benchmark types into the initial level ("Edit1") and watches the experience result
+// ("Edit3"). The floors have theirs at the same places.
+Rect Field(const char* name) {
+    const TPlace p = PlaceInWindow(Form1Layout, name);
+    return {p.Left, p.Top, p.Width, p.Height};
+}
+
 constexpr unsigned KeyFive = '5', KeyBackSpace = 0xff08, KeyEnd = 0xff57;
 
 struct Options {
-    std::string Toolkit, Label, Calculator, Empty, Echo, Launcher, BeforeEach;
+    std::string Toolkit, Label, Calculator, Empty, Echo, Controls, Launcher, BeforeEach;
     std::string Measure = "startup,keys,memory";
     int Pairs = 15, Warmup = 2, Keys = 40, MemoryKeys = 1000, MemoryRuns = 3;
 };
@@ -140,14 +148,14 @@ struct OnScreenWindow {
     // A rectangle of the client area (96-dpi units) on the screen: the toolkit may draw a frame
     // around the client area, with the caption above it.
     Rect OnScreen(const Rect& r) const {
-        const int side = (Window.Frame.Width - ClientWidth) / 2;
-        const int top = Window.Frame.Height - ClientHeight - side;
+        const int side = (Window.Frame.Width - Form1Layout.ClientWidth) / 2;
+        const int top = Window.Frame.Height - Form1Layout.ClientHeight - side;
         return {Window.Frame.X + side + r.X, Window.Frame.Y + top + r.Y, r.Width, r.Height};
     }
 };
 
 OnScreenWindow AwaitShown(XProbe& x, const std::string& path) {
-    auto window = x.AwaitMap(ClientWidth, ClientHeight, 60s);
+    auto window = x.AwaitMap(Form1Layout.ClientWidth, Form1Layout.ClientHeight, 60s);
     if (!window) throw std::runtime_error(path + ": no window within 60 s");
     auto drawn = x.AwaitDrawn(window->Frame, 200ms, 30s);
     if (!drawn) throw std::runtime_error(path + ": the window was never drawn");
@@ -181,7 +189,7 @@ Memory MemoryOf(pid_t pid) {
 
 // Clicks into the input field and puts the caret at the end of its text.
 void FocusInput(XProbe& x, const OnScreenWindow& s) {
-    const Rect input = s.OnScreen(InputField);
+    const Rect input = s.OnScreen(Field("Edit1"));
     x.FocusAndClick(s.Window.Id, input.X + input.Width / 2, input.Y + input.Height / 2);
     x.AwaitQuiet(s.Window.Frame, 100ms, 2s);
     x.Tap(KeyEnd);
@@ -208,7 +216,7 @@ double KeystrokeMs(XProbe& x, const Options& o, const std::string& path) {
     Program p(o, path);
     const OnScreenWindow s = AwaitShown(x, path);
     FocusInput(x, s);
-    const Rect result = s.OnScreen(ResultField);
+    const Rect result = s.OnScreen(Field("Edit3"));
     std::vector<double> times;
     for (int k = 0; k < o.Keys; ++k) {
         const auto sent = x.Tap(k % 2 == 0 ? KeyFive : KeyBackSpace);
@@ -250,26 +258,38 @@ std::vector<double> Ratios(const std::vector<double>& a, const std::vector<doubl
     return r;
 }
 
+// Each run's figure, picked from what the runs measured.
+template <class TRun, class TPick>
+std::vector<double> Each(const std::vector<TRun>& runs, TPick pick) {
+    std::vector<double> v;
+    for (const TRun& r : runs) v.push_back(pick(r));
+    return v;
+}
+
 void Startup(XProbe& x, const Options& o) {
-    // Rounds of three (calculator, empty window, echo): the echo floor also has fields to draw.
-    std::vector<double> mapped, drawn, emptyMapped, emptyDrawn, echoDrawn;
+    // Rounds of four: the calculator, the empty window, the echo floor, the controls floor.
+    std::vector<StartupTimes> calc, empty, echo, controls;
     for (int i = 0; i < o.Warmup + o.Pairs; ++i) {
-        const StartupTimes calculator = StartupOf(x, o, o.Calculator), empty = StartupOf(x, o, o.Empty),
-                           echo = StartupOf(x, o, o.Echo);
+        const StartupTimes c = StartupOf(x, o, o.Calculator), e = StartupOf(x, o, o.Empty), h = StartupOf(x, o, o.Echo),
+                           k = StartupOf(x, o, o.Controls);
         if (i < o.Warmup) continue;
-        mapped.push_back(calculator.MappedMs);
-        drawn.push_back(calculator.DrawnMs);
-        emptyMapped.push_back(empty.MappedMs);
-        emptyDrawn.push_back(empty.DrawnMs);
-        echoDrawn.push_back(echo.DrawnMs);
+        calc.push_back(c);
+        empty.push_back(e);
+        echo.push_back(h);
+        controls.push_back(k);
     }
-    const std::string pairs = " (" + std::to_string(drawn.size()) + " pairs)";
-    Row(o, "start-up to window drawn" + pairs, Text(Summarise(drawn), "ms", 1),
-        Text(Summarise(emptyDrawn), "ms", 1) + " empty window", Quantile(Ratios(drawn, emptyDrawn), 0.5), "≤ 1.15");
-    Row(o, "  of which to window mapped", Text(Summarise(mapped), "ms", 1),
-        Text(Summarise(emptyMapped), "ms", 1) + " empty window", Quantile(Ratios(mapped, emptyMapped), 0.5), "");
-    Row(o, "  the same runs beside the echo floor", Text(Summarise(drawn), "ms", 1),
-        Text(Summarise(echoDrawn), "ms", 1) + " echo", Quantile(Ratios(drawn, echoDrawn), 0.5), "");
+    const auto drawn = [](const StartupTimes& t) { return t.DrawnMs; };
+    const auto mapped = [](const StartupTimes& t) { return t.MappedMs; };
+    const auto row = [&](const std::string& figure, const std::vector<double>& a, const std::vector<double>& b,
+                         const std::string& floor, const std::string& target) {
+        Row(o, figure, Text(Summarise(a), "ms", 1), Text(Summarise(b), "ms", 1) + " " + floor,
+            Quantile(Ratios(a, b), 0.5), target);
+    };
+    row("start-up to window drawn (" + std::to_string(calc.size()) + " rounds)", Each(calc, drawn),
+        Each(controls, drawn), "controls", "≤ 1.05");
+    row("  of which to window mapped", Each(calc, mapped), Each(controls, mapped), "controls", "");
+    row("  the same runs beside the empty window", Each(calc, drawn), Each(empty, drawn), "empty window", "");
+    row("  the same runs beside the echo floor", Each(calc, drawn), Each(echo, drawn), "echo", "");
 }
 
 void Keystrokes(XProbe& x, const Options& o) {
@@ -281,41 +301,36 @@ void Keystrokes(XProbe& x, const Options& o) {
         b.push_back(floor);
     }
     Row(o, "key sent to result drawn (" + std::to_string(a.size()) + " pairs × " + std::to_string(o.Keys) + " keys)",
-        Text(Summarise(a), "ms", 2), Text(Summarise(b), "ms", 2) + " echo", Quantile(Ratios(a, b), 0.5), "≤ 1.2");
+        Text(Summarise(a), "ms", 2), Text(Summarise(b), "ms", 2) + " echo", Quantile(Ratios(a, b), 0.5), "≤ 1.1");
 }
 
 void MemoryRows(XProbe& x, const Options& o) {
-    const int runs = o.MemoryRuns;
-    std::vector<double> calcStartRss, calcStartPss, calcKeysRss, calcKeysPss, emptyRss, emptyPss, echoStartRss,
-        echoStartPss, echoKeysRss, echoKeysPss;
-    for (int i = 0; i < runs; ++i) {
-        const MemoryRun calc = MemoryRunOf(x, o, o.Calculator, true);
-        const MemoryRun empty = MemoryRunOf(x, o, o.Empty, false);
-        const MemoryRun echo = MemoryRunOf(x, o, o.Echo, true);
-        calcStartRss.push_back(calc.AfterStart.PeakRssMiB);
-        calcStartPss.push_back(calc.AfterStart.PssMiB);
-        calcKeysRss.push_back(calc.AfterKeys.PeakRssMiB);
-        calcKeysPss.push_back(calc.AfterKeys.PssMiB);
-        emptyRss.push_back(empty.AfterStart.PeakRssMiB);
-        emptyPss.push_back(empty.AfterStart.PssMiB);
-        echoStartRss.push_back(echo.AfterStart.PeakRssMiB);
-        echoStartPss.push_back(echo.AfterStart.PssMiB);
-        echoKeysRss.push_back(echo.AfterKeys.PeakRssMiB);
-        echoKeysPss.push_back(echo.AfterKeys.PssMiB);
+    // Rounds of three: the calculator and the controls floor take the same keys; the empty window
+    // takes none.
+    std::vector<MemoryRun> calc, empty, controls;
+    for (int i = 0; i < o.MemoryRuns; ++i) {
+        calc.push_back(MemoryRunOf(x, o, o.Calculator, true));
+        empty.push_back(MemoryRunOf(x, o, o.Empty, false));
+        controls.push_back(MemoryRunOf(x, o, o.Controls, true));
     }
-    const auto row = [&](const std::string& figure, const std::vector<double>& calc, const std::vector<double>& floor,
-                         const std::string& floorName) {
-        Row(o, figure + " (" + std::to_string(runs) + (runs == 1 ? " run)" : " runs)"),
-            Fixed(Quantile(calc, 0.5), 1) + " MiB", Fixed(Quantile(floor, 0.5), 1) + " MiB " + floorName,
-            Quantile(Ratios(calc, floor), 0.5), "≤ 1.2");
+    const auto row = [&](const std::string& figure, const std::vector<MemoryRun>& floorRuns, const std::string& floor,
+                         auto pick, const std::string& target) {
+        const std::vector<double> a = Each(calc, pick), b = Each(floorRuns, pick);
+        Row(o, figure + " (" + std::to_string(o.MemoryRuns) + (o.MemoryRuns == 1 ? " run)" : " runs)"),
+            Fixed(Quantile(a, 0.5), 1) + " MiB", Fixed(Quantile(b, 0.5), 1) + " MiB " + floor,
+            Quantile(Ratios(a, b), 0.5), target);
     };
-    row("peak RSS after start", calcStartRss, emptyRss, "empty window");
-    row("PSS after start", calcStartPss, emptyPss, "empty window");
-    row("peak RSS after start", calcStartRss, echoStartRss, "echo");
-    row("PSS after start", calcStartPss, echoStartPss, "echo");
+    const auto startRss = [](const MemoryRun& r) { return r.AfterStart.PeakRssMiB; };
+    const auto startPss = [](const MemoryRun& r) { return r.AfterStart.PssMiB; };
+    const auto keysRss = [](const MemoryRun& r) { return r.AfterKeys.PeakRssMiB; };
+    const auto keysPss = [](const MemoryRun& r) { return r.AfterKeys.PssMiB; };
+    row("peak RSS after start", controls, "controls", startRss, "≤ 1.05");
+    row("PSS after start", controls, "controls", startPss, "≤ 1.05");
     const std::string keys = " after " + std::to_string(o.MemoryKeys) + " keys";
-    row("peak RSS" + keys, calcKeysRss, echoKeysRss, "echo");
-    row("PSS" + keys, calcKeysPss, echoKeysPss, "echo");
+    row("peak RSS" + keys, controls, "controls", keysRss, "≤ 1.05");
+    row("PSS" + keys, controls, "controls", keysPss, "≤ 1.05");
+    row("peak RSS after start", empty, "empty window", startRss, "");
+    row("PSS after start", empty, "empty window", startPss, "");
 }
 
 Options Parse(int argc, char** argv) {
@@ -329,6 +344,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--calculator") o.Calculator = v;
         else if (a == "--empty") o.Empty = v;
         else if (a == "--echo") o.Echo = v;
+        else if (a == "--controls") o.Controls = v;
         else if (a == "--launcher") o.Launcher = v;
         else if (a == "--before-each") o.BeforeEach = v;
         else if (a == "--measure") o.Measure = v;
@@ -339,8 +355,8 @@ Options Parse(int argc, char** argv) {
         else if (a == "--memory-runs") o.MemoryRuns = std::max(1, std::stoi(v));
         else throw std::runtime_error("unknown option " + a);
     }
-    if (o.Toolkit.empty() || o.Calculator.empty() || o.Empty.empty() || o.Echo.empty())
-        throw std::runtime_error("needs --toolkit, --calculator, --empty and --echo");
+    if (o.Toolkit.empty() || o.Calculator.empty() || o.Empty.empty() || o.Echo.empty() || o.Controls.empty())
+        throw std::runtime_error("needs --toolkit, --calculator, --empty, --echo and --controls");
     return o;
 }
 

@@ -236,12 +236,12 @@ std::optional<std::string> FirstDivergence(const std::vector<Action>& actions) {
     return std::nullopt;
 }
 
-std::vector<Action> Shrink(std::vector<Action> actions) {
+std::vector<Action> Shrink(std::vector<Action> actions, const std::function<bool(const std::vector<Action>&)>& diverges) {
     for (std::size_t chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
         for (std::size_t at = 0; at + chunk <= actions.size();) {
             std::vector<Action> fewer = actions;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(at), fewer.begin() + static_cast<std::ptrdiff_t>(at + chunk));
-            if (FirstDivergence(fewer))
+            if (diverges(fewer))
                 actions = std::move(fewer);
             else
                 at += chunk;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -37,8 +38,9 @@ std::vector<Action> Parse(const std::string& line);
 // nothing when the window showed what the model predicts after every step.
 std::optional<std::string> FirstDivergence(const std::vector<Action>& actions);
 
-// The shortest sublist of actions (greedy removal of chunks, then of single actions) that still
-// diverges. actions must diverge.
-std::vector<Action> Shrink(std::vector<Action> actions);
+// The shortest sublist of actions (greedy removal of chunks, then of single actions, order kept)
+// that still diverges: diverges runs each trial on a window of its own, whichever window that is.
+// diverges(actions) must hold.
+std::vector<Action> Shrink(std::vector<Action> actions, const std::function<bool(const std::vector<Action>&)>& diverges);
 
 }  // namespace model

@@ -28,7 +28,8 @@ void RunSeeded(std::uint64_t seed, long long steps) {
         std::vector<model::Action> actions;
         for (int i = 0; i < ActionsPerWindow; ++i) actions.push_back(source.Next());
         if (auto why = model::FirstDivergence(actions)) {
-            const auto shortest = model::Shrink(actions);
+            const auto shortest =
+                model::Shrink(actions, [](const auto& fewer) { return model::FirstDivergence(fewer).has_value(); });
             FAIL() << "seed " << seed + static_cast<std::uint64_t>(list) << ": the window and the model differ " << *why
                    << "\nshortest list (" << shortest.size() << " actions): " << *model::FirstDivergence(shortest)
                    << "\nreplay: ORV_MODEL_REPLAY='" << model::Format(shortest) << "'";
@@ -51,6 +52,27 @@ TEST(Model, OwnFiguresHoldTheKnownCases) {
     EXPECT_EQ(model::BigAmount(151383480).Times(7).Times(3).ToString(), "3179053080");
     const std::string replay = "T0@1000:53;R1@0:313130;M1;B;F6;D0@0";
     EXPECT_EQ(model::Format(model::Parse(replay)), replay);
+}
+
+TEST(Model, ShrinkKeepsOnlyWhatStillDiverges) {
+    // A stand-in divergence: a pick of the skill mode followed, at any distance, by a factor of 7.
+    const auto diverges = [](const std::vector<model::Action>& actions) {
+        bool mode = false;
+        for (const model::Action& a : actions) {
+            if (a.Kind == model::ActionKind::Mode && a.Index == 1) mode = true;
+            if (mode && a.Kind == model::ActionKind::Factor && a.Index == 6) return true;
+        }
+        return false;
+    };
+    model::ActionSource source(7);
+    std::vector<model::Action> actions;
+    for (int i = 0; i < 120; ++i) actions.push_back(source.Next());
+    actions.insert(actions.begin() + 30, model::Parse("M1").front());
+    actions.insert(actions.begin() + 90, model::Parse("F6").front());
+    ASSERT_TRUE(diverges(actions));
+    const auto shortest = model::Shrink(actions, diverges);
+    // Nothing less still diverges: no action can go, whichever pick and factor were kept.
+    EXPECT_EQ(model::Format(shortest), "M1;F6");
 }
 
 TEST(Model, AgreesWithTheWindowFromAFixedSeed) { RunSeeded(20261216, Setting("ORV_MODEL_STEPS", 30000)); }

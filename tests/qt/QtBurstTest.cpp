@@ -106,19 +106,6 @@ QString Divergence(const std::vector<model::Action>& actions, int* boxCount = nu
     return {};
 }
 
-// Greedy removal of chunks, then of single actions, each trial on a fresh window.
-std::vector<model::Action> ShrinkOnWindow(std::vector<model::Action> actions) {
-    for (std::size_t chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
-        for (std::size_t at = 0; at + chunk <= actions.size();) {
-            std::vector<model::Action> fewer = actions;
-            fewer.erase(fewer.begin() + std::ptrdiff_t(at), fewer.begin() + std::ptrdiff_t(at + chunk));
-            if (!Divergence(fewer).isEmpty()) actions = std::move(fewer);
-            else at += chunk;
-        }
-    }
-    return actions;
-}
-
 // The offscreen platform warns at every list it opens; those lines would drown the report.
 QtMessageHandler Previous = nullptr;
 void Quieter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -157,7 +144,9 @@ private slots:
             return;
         }
         qWarning("seed %llu diverged %s", static_cast<unsigned long long>(seed), qPrintable(why));
-        const std::vector<model::Action> shortest = ShrinkOnWindow(actions);
+        // Each trial on a fresh window.
+        const std::vector<model::Action> shortest =
+            model::Shrink(actions, [](const auto& fewer) { return !Divergence(fewer).isEmpty(); });
         qWarning("shortest: %zu actions, replay with ORV_BURST_REPLAY='%s'\n%s", shortest.size(),
                  model::Format(shortest).c_str(), qPrintable(Divergence(shortest)));
         QFAIL("the window diverged from the model");

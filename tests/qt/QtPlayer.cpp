@@ -8,19 +8,25 @@
 #include <QTest>
 
 #include "QtGraphics.h"
+#include "model/TypingKeys.h"
 
 namespace {
 
-// Control characters as a keyboard types them: Ctrl+letter gives its code.
-struct TControlKey {
-    char32_t Character;
-    Qt::Key Key;
-    Qt::KeyboardModifiers Modifiers;
-};
-const TControlKey ControlKeys[] = {
-    {8, Qt::Key_Backspace, Qt::NoModifier},      {13, Qt::Key_Return, Qt::NoModifier},
-    {27, Qt::Key_Escape, Qt::NoModifier},        {127, Qt::Key_Backspace, Qt::ControlModifier},
-};
+// A key press in Qt's words.
+void Press(QWidget* widget, const model::KeyPress& k) {
+    const Qt::KeyboardModifiers modifiers = k.Ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    using model::Key;
+    switch (k.Named) {
+        case Key::Character: return QTest::keyClick(widget, k.Character, modifiers);
+        case Key::Backspace: return QTest::keyClick(widget, Qt::Key_Backspace, modifiers);
+        case Key::Return: return QTest::keyClick(widget, Qt::Key_Return, modifiers);
+        case Key::Escape: return QTest::keyClick(widget, Qt::Key_Escape, modifiers);
+        case Key::Delete: return QTest::keyClick(widget, Qt::Key_Delete, modifiers);
+        case Key::Home: return QTest::keyClick(widget, Qt::Key_Home, modifiers);
+        case Key::End: return QTest::keyClick(widget, Qt::Key_End, modifiers);
+        case Key::Right: return QTest::keyClick(widget, Qt::Key_Right, modifiers);
+    }
+}
 
 }  // namespace
 
@@ -30,19 +36,11 @@ void TQtPlayer::PlaceCaret(QLineEdit* field, int position) {
     if (QApplication::focusWidget() != field) QTest::mouseClick(field, Qt::LeftButton);
     // Positions count characters; every character the tests put in a field is one UTF-16 unit
     // and one caret step.
-    if (position >= field->text().size()) {
-        QTest::keyClick(field, Qt::Key_End);
-        return;
-    }
-    QTest::keyClick(field, Qt::Key_Home);
-    for (int i = 0; i < position; ++i) QTest::keyClick(field, Qt::Key_Right);
+    for (const model::KeyPress& k : model::CaretKeys(std::size_t(field->text().size()), position)) Press(field, k);
 }
 
 void TQtPlayer::Type(QLineEdit* field, char32_t c) {
-    for (const TControlKey& k : ControlKeys)
-        if (k.Character == c) return QTest::keyClick(field, k.Key, k.Modifiers);
-    if (c >= 1 && c <= 26) return QTest::keyClick(field, Qt::Key(Qt::Key_A + int(c) - 1), Qt::ControlModifier);
-    if (c >= 0x20 && c < 0x7F) return QTest::keyClick(field, char(c));
+    if (const std::optional<model::KeyPress> key = model::KeyTyping(c)) return Press(field, *key);
     // What no key of a plain keyboard types arrives as a key event carrying its text, as an
     // input method or a compose sequence delivers it.
     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
@@ -71,7 +69,7 @@ void TQtPlayer::Apply(const model::Action& a) {
         case ActionKind::Delete: {
             QLineEdit* field = Field(a.Field);
             PlaceCaret(field, a.Position);
-            QTest::keyClick(field, Qt::Key_Delete);
+            Press(field, {model::Key::Delete});
             break;
         }
         case ActionKind::Paste: {

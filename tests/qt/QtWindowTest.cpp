@@ -17,6 +17,7 @@
 #include "QtFixture.h"
 #include "platform/Navigation.h"
 #include "platform/qt/QtGraphics.h"
+#include "support/LayoutPlaces.h"
 
 class QtWindowTest : public QObject {
     Q_OBJECT
@@ -42,7 +43,8 @@ private slots:
         QVERIFY(window.autoFillBackground());
     }
 
-    // Every control sits at its designed place inside its own parent's native widget.
+    // Every control sits at its designed place inside its own parent's native widget, and so in
+    // the window where the programs that find it on a screen look for it.
     void everyControlAtItsDesignedPlace() {
         TShownForm1 w;
         int placed = 0;
@@ -54,6 +56,9 @@ private slots:
             QCOMPARE(widget->geometry(), QRect(control->Left(), control->Top(), control->Width(), control->Height()));
             QWidget* parent = control->Parent() == &w.Form() ? &w.Window() : w.Peer().WidgetOf(*control->Parent());
             QCOMPARE(widget->parentWidget(), parent);
+            const TPlace place = PlaceInWindow(Form1Layout, control->Name());
+            QCOMPARE(QRect(widget->mapTo(&w.Window(), QPoint(0, 0)), widget->size()),
+                     QRect(place.Left, place.Top, place.Width, place.Height));
             QVERIFY(widget->isVisible());
             ++placed;
         }

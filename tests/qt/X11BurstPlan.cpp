@@ -9,48 +9,51 @@
 //   V <name> <text>     the text a field shows at the end ("-" for none)
 // Usage: qt_x11_burst_plan SEED STEPS
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "model/Actions.h"
-#include "platform/Application.h"
-#include "support/Recorder.h"
+#include "model/TypingKeys.h"
+#include "support/LayoutPlaces.h"
+#include "support/Utf8.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-// The middle of a control, in window coordinates: its place within each parent, added up.
-std::string Centre(const TControl& c) {
-    int x = c.Left() + c.Width() / 2, y = c.Top() + c.Height() / 2;
-    for (const TWinControl* p = c.Parent(); p && p->Parent(); p = p->Parent()) x += p->Left(), y += p->Top();
-    return std::to_string(x) + " " + std::to_string(y);
+std::string Click(const char* name) {
+    const TPlace place = PlaceInWindow(Form1Layout, name);
+    return "mousemove --window WINDOW " + std::to_string(place.CentreX()) + " " + std::to_string(place.CentreY()) + " click 1";
 }
 
-std::string Click(const TControl& c) { return "mousemove --window WINDOW " + Centre(c) + " click 1"; }
-
-// The xdotool key for a character, or nothing when a plain keyboard has none.
-std::string KeyFor(char32_t c) {
-    static const std::map<char32_t, std::string> named = {
-        {8, "BackSpace"}, {13, "Return"}, {27, "Escape"}, {127, "ctrl+BackSpace"}, {9, "ctrl+i"},
-        {U' ', "space"}, {U'-', "minus"}, {U'+', "plus"}, {U'$', "dollar"}, {U'.', "period"}};
-    if (auto it = named.find(c); it != named.end()) return it->second;
-    if (c >= 1 && c <= 26) return "ctrl+" + std::string(1, char('a' + c - 1));
-    if ((c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return std::string(1, char(c));
-    return {};
+// A key press in xdotool's words: X's key names, a printable character's key by its code (X
+// names every Latin-1 key so: 0x2d is minus).
+std::string XKey(const model::KeyPress& k) {
+    std::string name;
+    using model::Key;
+    switch (k.Named) {
+        case Key::Character: {
+            const char c = k.Character;
+            const bool named = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02x", static_cast<unsigned>(c));
+            name = named ? std::string(1, c) : code;
+            break;
+        }
+        case Key::Backspace: name = "BackSpace"; break;
+        case Key::Return: name = "Return"; break;
+        case Key::Escape: name = "Escape"; break;
+        case Key::Delete: name = "Delete"; break;
+        case Key::Home: name = "Home"; break;
+        case Key::End: name = "End"; break;
+        case Key::Right: name = "Right"; break;
+    }
+    return k.Ctrl ? "ctrl+" + name : name;
 }
 
-std::size_t Length(const std::string& utf8) {
-    std::size_t n = 0;
-    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-std::string Caret(const std::string& text, int position) {
-    if (position >= int(Length(text))) return "End";
-    std::string keys = "Home";
-    for (int i = 0; i < position; ++i) keys += " Right";
-    return keys;
+// The keys that put the caret at position in text, then key.
+std::string CaretThen(const std::string& text, int position, const model::KeyPress& key) {
+    std::string keys;
+    for (const model::KeyPress& k : model::CaretKeys(utf8::Decode(text).size(), position)) keys += XKey(k) + " ";
+    return keys + XKey(key);
 }
 
 void Emit(model::WindowModel& expected, long& step, const model::Action& a, const std::string& input, const std::string& list) {
@@ -60,7 +63,7 @@ void Emit(model::WindowModel& expected, long& step, const model::Action& a, cons
 
 // A short level pasted over a field, typed over it instead: selected with Home and Shift+End,
 // the first digit replaces it and the others follow, one step each.
-void TypeOver(model::WindowModel& expected, long& step, const TEdit& field, int index, const std::string& digits) {
+void TypeOver(model::WindowModel& expected, long& step, const char* field, int index, const std::string& digits) {
     model::Action first;
     first.Kind = model::ActionKind::Paste;
     first.Replace = true;
@@ -83,9 +86,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s SEED STEPS\n", argv[0]);
         return 2;
     }
-    TApplication app(std::make_unique<TRecordingBackend>());
-    TForm1* form = nullptr;
-    app.CreateForm(form);
     model::ActionSource source(std::stoull(argv[1]));
     model::WindowModel expected;
     const long steps = std::stol(argv[2]);
@@ -93,17 +93,19 @@ int main(int argc, char** argv) {
     while (step <= steps) {
         const model::Action a = source.Next();
         const model::Visible before = expected.Shown();
-        const TEdit& field = a.Field == 0 ? *form->Edit1 : *form->Edit2;
+        const char* field = a.Field == 0 ? "Edit1" : "Edit2";
         const std::string& text = a.Field == 0 ? before.Initial : before.Target;
         std::string input, list;
         switch (a.Kind) {
             case model::ActionKind::Type: {
-                const std::string key = KeyFor(a.Character);
-                if (key.empty()) continue;
-                input = Click(field) + " key --delay 2 " + Caret(text, a.Position) + " " + key;
+                const std::optional<model::KeyPress> key = model::KeyTyping(a.Character);
+                if (!key) continue;
+                input = Click(field) + " key --delay 2 " + CaretThen(text, a.Position, *key);
                 break;
             }
-            case model::ActionKind::Delete: input = Click(field) + " key --delay 2 " + Caret(text, a.Position) + " Delete"; break;
+            case model::ActionKind::Delete:
+                input = Click(field) + " key --delay 2 " + CaretThen(text, a.Position, {model::Key::Delete});
+                break;
             case model::ActionKind::Paste: {
                 const bool digits = a.Text.find_first_not_of("0123456789") == std::string::npos;
                 if (a.Replace && !a.Text.empty() && a.Text.size() <= 3 && digits) TypeOver(expected, step, field, a.Field, a.Text);
@@ -111,24 +113,24 @@ int main(int argc, char** argv) {
             }
             case model::ActionKind::Mode:
             case model::ActionKind::Factor: {
-                input = Click(a.Kind == model::ActionKind::Mode ? *form->ComboBox1 : *form->ComboBox2);
+                input = Click(a.Kind == model::ActionKind::Mode ? "ComboBox1" : "ComboBox2");
                 list = "key --delay 2 Home";
                 for (int i = 0; i < a.Index; ++i) list += " Down";
                 list += " Return";
                 break;
             }
-            case model::ActionKind::Bonus: input = Click(*form->CheckBox1); break;
+            case model::ActionKind::Bonus: input = Click("CheckBox1"); break;
         }
         Emit(expected, step, a, input, list);
     }
     // Short valid levels typed over both fields, then a multiplier: the results at the end then
     // depend on the mode, the bonus and the multiplier the burst left.
-    TypeOver(expected, step, *form->Edit2, 1, "98");
-    TypeOver(expected, step, *form->Edit1, 0, "12");
+    TypeOver(expected, step, "Edit2", 1, "98");
+    TypeOver(expected, step, "Edit1", 0, "12");
     model::Action factor;
     factor.Kind = model::ActionKind::Factor;
     factor.Index = 2;
-    Emit(expected, step, factor, Click(*form->ComboBox2), "key --delay 2 Home Down Down Return");
+    Emit(expected, step, factor, Click("ComboBox2"), "key --delay 2 Home Down Down Return");
     const model::Visible v = expected.Shown();
     for (auto [name, text] : {std::pair{"Edit1", v.Initial}, {"Edit2", v.Target}, {"Edit3", v.Experience}, {"Edit4", v.Reputation}})
         std::printf("V %s %s\n", name, text.empty() ? "-" : text.c_str());

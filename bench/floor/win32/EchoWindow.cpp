@@ -16,20 +16,13 @@ HWND CreateEdit(HWND parent, int id, int x, int y, int cx, int cy, DWORD style) 
 }
 
 LRESULT CALLBACK WindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
-    case WM_COMMAND:
-        if (LOWORD(wp) == InputId && HIWORD(wp) == EN_CHANGE) {
-            wchar_t text[256];
-            GetWindowTextW(Input, text, 256);
-            SetWindowTextW(Echo, text);
-            return 0;
-        }
-        break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
+    if (msg == WM_COMMAND && LOWORD(wp) == InputId && HIWORD(wp) == EN_CHANGE) {
+        wchar_t text[256];
+        GetWindowTextW(Input, text, 256);
+        SetWindowTextW(Echo, text);
         return 0;
     }
-    return DefWindowProcW(w, msg, wp, lp);
+    return floorwin::DefaultProc(w, msg, wp, lp);
 }
 
 }  // namespace
