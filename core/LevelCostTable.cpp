@@ -3,6 +3,7 @@
 namespace core {
 
 // Level, CharacterExp, SkillExp, SkillReputation. The jumps into levels 51 and 100 are real.
+// clang-format off
 constinit const std::array<LevelCostRow, MaxLevel> LevelCostTable = {{
     {  1,      41,      5,      0},
     {  2,     140,     20,      0},
@@ -115,5 +116,6 @@ constinit const std::array<LevelCostRow, MaxLevel> LevelCostTable = {{
     {109, 5735128, 682753, 121848},
     {110, 6066990, 722260, 125392},
 }};
+// clang-format on
 
 }  // namespace core

@@ -33,17 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::optional<model::BigAmount> expected;
-    if (auto small = model::ParseInteger(text))
-        expected = model::BigAmount(*small);
-    else
-        expected = model::BigAmount::FromDecimal(text);
+    if (auto small = model::ParseInteger(text)) expected = model::BigAmount(*small);
+    else expected = model::BigAmount::FromDecimal(text);
     try {
         const std::string product = MultiplyAmount(text, factor);
-        Check(expected && product == expected->Times(factor).ToString(), "'" + text + "' x" + std::to_string(factor) + " = " + product);
+        Check(expected && product == expected->Times(factor).ToString(),
+              "'" + text + "' x" + std::to_string(factor) + " = " + product);
         const std::int64_t read = StrToAmount(text);
         // The saturated reading compares with every 64-bit bound as the exact value does.
-        for (std::int64_t bound : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{99999}, std::int64_t{100000},
-                                   std::int64_t{999999}, std::int64_t{1000000}, std::numeric_limits<std::int64_t>::max()})
+        for (std::int64_t bound :
+             {std::int64_t{-1}, std::int64_t{0}, std::int64_t{99999}, std::int64_t{100000}, std::int64_t{999999},
+              std::int64_t{1000000}, std::numeric_limits<std::int64_t>::max()})
             Check((read < bound) == (expected->Compare(bound) < 0), "'" + text + "' read as " + std::to_string(read));
     } catch (const EConvertError& e) {
         Check(!expected, "'" + text + "' rejected: " + e.Message());

@@ -23,12 +23,11 @@ struct TComponentClass {
     using Class = T;
 };
 
-using TComponentClasses = std::tuple<TComponentClass<TComponentKind::Label, TLabel>,
-                                     TComponentClass<TComponentKind::GroupBox, TGroupBox>,
-                                     TComponentClass<TComponentKind::Edit, TEdit>,
-                                     TComponentClass<TComponentKind::ComboBox, TComboBox>,
-                                     TComponentClass<TComponentKind::CheckBox, TCheckBox>,
-                                     TComponentClass<TComponentKind::XPManifest, TXPManifest>>;
+using TComponentClasses =
+    std::tuple<TComponentClass<TComponentKind::Label, TLabel>, TComponentClass<TComponentKind::GroupBox, TGroupBox>,
+               TComponentClass<TComponentKind::Edit, TEdit>, TComponentClass<TComponentKind::ComboBox, TComboBox>,
+               TComponentClass<TComponentKind::CheckBox, TCheckBox>,
+               TComponentClass<TComponentKind::XPManifest, TXPManifest>>;
 
 namespace component_classes {
 
@@ -36,7 +35,8 @@ template <class R, class TVisit, class... TEntries>
 R ForKind(TComponentKind kind, TVisit& visit, std::tuple<TEntries...>*) {
     R result{};
     const bool found =
-        ((kind == TEntries::Kind ? (result = visit(std::type_identity<typename TEntries::Class>{}), true) : false) || ...);
+        ((kind == TEntries::Kind ? (result = visit(std::type_identity<typename TEntries::Class>{}), true) : false) ||
+         ...);
     if (!found) throw std::logic_error("unknown component kind");
     return result;
 }

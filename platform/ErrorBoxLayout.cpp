@@ -46,8 +46,8 @@ TErrorBoxLayout LayOutErrorBox(const TErrorBoxMetrics& m, std::size_t textLength
     }
 
     const int content = std::max(m.Icon, text.Height);
-    const int width = std::max({textLeft + text.Width + margin, m.Button.Width + 2 * margin,
-                                std::min(m.CaptionWidth + margin, maxWidth)});
+    const int width = std::max(
+        {textLeft + text.Width + margin, m.Button.Width + 2 * margin, std::min(m.CaptionWidth + margin, maxWidth)});
     const int buttonTop = margin + content + margin;
     layout.Client = {width, buttonTop + m.Button.Height + margin};
     layout.Icon = {margin, margin, m.Icon, m.Icon};

@@ -83,10 +83,8 @@ TNotifyEvent TForm::RequireNotify(const std::string& name) {
 void TForm::ConnectEvents() {
     for (const TComponentDesc& d : FDesc.Components) {
         if (!d.OnChange.empty()) {
-            if (auto* e = dynamic_cast<TEdit*>(FindComponent(d.Name)))
-                e->OnChange = RequireNotify(d.OnChange);
-            else
-                Component<TComboBox>(d.Name)->OnChange = RequireNotify(d.OnChange);
+            if (auto* e = dynamic_cast<TEdit*>(FindComponent(d.Name))) e->OnChange = RequireNotify(d.OnChange);
+            else Component<TComboBox>(d.Name)->OnChange = RequireNotify(d.OnChange);
         }
         if (!d.OnKeyPress.empty()) {
             TKeyPressEvent handler = KeyPressHandler(d.OnKeyPress);

@@ -19,7 +19,7 @@ struct TComponentDesc {
     std::string Name;
     std::string Parent;  // the form's or a group box's name
     int Left = 0, Top = 0, Width = 0, Height = 0;
-    int TabOrder = -1;  // -1: takes no focus
+    int TabOrder = -1;    // -1: takes no focus
     std::string Caption;  // labels, group boxes, check boxes
     std::string Text;     // edit fields
     std::vector<std::string> Items;

@@ -33,7 +33,8 @@ const TLabel* LabelOf(const TControl& control) {
     auto* form = dynamic_cast<const TForm*>(parent);
     if (!form) return nullptr;
     for (const auto& c : form->Components())
-        if (auto* label = dynamic_cast<const TLabel*>(c.get()); label && label->FocusControl() == &control) return label;
+        if (auto* label = dynamic_cast<const TLabel*>(c.get()); label && label->FocusControl() == &control)
+            return label;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@ const char* const ApplicationTitle = "Orvanthe经验计算器(110级版)";
 
 namespace {
 
+// clang-format off
 const TFontDesc SongTi{.Name = "宋体", .Height = 16, .Bold = false, .Color = clWindowText, .Charset = TFontCharset::Ansi};
 const TFontDesc SongTiBold{.Name = "宋体", .Height = 16, .Bold = true, .Color = clWindowText, .Charset = TFontCharset::Ansi};
 
@@ -56,3 +57,4 @@ const TFormDesc Form1Layout{
         {.Kind = K::XPManifest, .Name = "XPManifest1", .Parent = "Form1"},
     },
 };
+// clang-format on

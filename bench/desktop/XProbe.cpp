@@ -61,7 +61,8 @@ xcb_generic_event_t* XProbe::Next(Clock::time_point deadline) {
 
 void XProbe::Drain() {
     // A round trip: every event the server sent before it has arrived.
-    Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(FConnection, xcb_get_input_focus(FConnection), nullptr));
+    Reply<xcb_get_input_focus_reply_t>(
+        xcb_get_input_focus_reply(FConnection, xcb_get_input_focus(FConnection), nullptr));
     while (xcb_generic_event_t* e = xcb_poll_for_event(FConnection)) std::free(e);
 }
 
@@ -80,8 +81,8 @@ std::optional<MappedWindow> XProbe::AwaitMap(int minWidth, int minHeight, Clock:
     return std::nullopt;
 }
 
-std::optional<Clock::time_point> XProbe::LastDrawing(const Rect& area, Clock::duration quiet,
-                                                     Clock::duration timeout, std::optional<Clock::time_point> last) {
+std::optional<Clock::time_point> XProbe::LastDrawing(const Rect& area, Clock::duration quiet, Clock::duration timeout,
+                                                     std::optional<Clock::time_point> last) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         xcb_generic_event_t* e = Next(last ? std::min(deadline, *last + quiet) : deadline);

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -23,21 +23,28 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
 class TCloseWhileModal : public QAbstractNativeEventFilter {
 public:
     explicit TCloseWhileModal(xcb_connection_t* connection)
-        : FProtocols(InternAtom(connection, "WM_PROTOCOLS")), FDeleteWindow(InternAtom(connection, "WM_DELETE_WINDOW")) {}
+        : FProtocols(InternAtom(connection, "WM_PROTOCOLS")),
+          FDeleteWindow(InternAtom(connection, "WM_DELETE_WINDOW")) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE) return false;
         const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-        if (request->format != 32 || request->type != FProtocols || request->data.data32[0] != FDeleteWindow) return false;
+        if (request->format != 32 || request->type != FProtocols || request->data.data32[0] != FDeleteWindow)
+            return false;
         QWindow* modal = QGuiApplication::modalWindow();
         if (!modal) return false;  // Qt delivers it itself
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             if (window == modal || !window->handle() || window->winId() != request->window) continue;
             // Later, from the event loop: closing may end nested loops, never from inside Qt's
             // own event dispatch. QWindow::close() is let through a modal block.
-            QMetaObject::invokeMethod(window, [w = QPointer<QWindow>(window)] { if (w) w->close(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                window,
+                [w = QPointer<QWindow>(window)] {
+                    if (w) w->close();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -32,11 +32,13 @@ TQtComboBoxPeer::TQtComboBoxPeer(TComboBox& combo, QWidget* parent)
     for (const std::string& item : combo.Items()) box->addItem(QString::fromStdString(item));
     // The open list marks the chosen entry; closed, Qt leaves the last one marked. Assistive
     // technology reads the entries from that list at any time, so it always marks the chosen one.
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [this](int index) { Guarded([&] { MarkChosen(index); }); });
+    QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                     [this](int index) { Guarded([&] { MarkChosen(index); }); });
     ItemIndexChanged();
     FontChanged();
     // activated is raised for the user's picks only, never for setCurrentIndex().
-    QObject::connect(box, &QComboBox::activated, box, [this](int index) { Guarded([&] { FCombo.UserSelected(index); }); });
+    QObject::connect(box, &QComboBox::activated, box,
+                     [this](int index) { Guarded([&] { FCombo.UserSelected(index); }); });
 }
 
 void TQtComboBoxPeer::ItemIndexChanged() {

@@ -18,7 +18,8 @@ TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQ
     // A dialog frame: a title and a close button, nothing to minimise or maximise.
     const bool fixed = form.BorderStyle() == TBorderStyle::Dialog;
     Qt::WindowFlags flags = Qt::Window;
-    if (fixed) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (fixed)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     w.setWindowFlags(flags);
     if (fixed) w.setFixedSize(form.ClientWidth(), form.ClientHeight());
     else w.resize(form.ClientWidth(), form.ClientHeight());

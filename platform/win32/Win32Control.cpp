@@ -55,7 +55,8 @@ HBRUSH TWin32ControlPeer::Colors(HDC dc) {
 
 TWin32ControlPeer* TWin32ControlPeer::PeerOf(HWND control) {
     // Ours only: anything else in a window (a list's drop-down) has no peer.
-    if (!control || GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&ControlProc)) return nullptr;
+    if (!control || GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&ControlProc))
+        return nullptr;
     return reinterpret_cast<TWin32ControlPeer*>(GetWindowLongPtrW(control, GWLP_USERDATA));
 }
 
@@ -76,8 +77,7 @@ bool TWin32ControlPeer::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

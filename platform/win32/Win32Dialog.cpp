@@ -19,10 +19,10 @@ INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state) {
     return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), header, owner, proc, reinterpret_cast<LPARAM>(state));
 }
 
-HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id,
-                      DWORD exStyle) {
-    const HWND item = CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+HWND CreateDialogItem(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id, DWORD exStyle) {
+    const HWND item =
+        CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!item) throw std::runtime_error("cannot create a dialog's " + Narrow(className) + " control");
     return item;
 }

@@ -30,8 +30,8 @@ TServices Resolve(TDpiServices services) {
     TServices s;
     if (services == TDpiServices::Windows7) return s;
     // shcore is not on Windows 7 and 8; only ever from the system folder.
-    s.GetDpiForMonitor =
-        Find<GetDpiForMonitorFn>(LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "GetDpiForMonitor");
+    s.GetDpiForMonitor = Find<GetDpiForMonitorFn>(LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
+                                                  "GetDpiForMonitor");
     if (services == TDpiServices::Windows81) return s;
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
     s.GetDpiForWindow = Find<GetDpiForWindowFn>(user32, "GetDpiForWindow");
@@ -46,7 +46,9 @@ TServices& Services() {
     return s;
 }
 
-int ScaleFromSystem(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), static_cast<int>(SystemDpi())); }
+int ScaleFromSystem(int length, UINT dpi) {
+    return MulDiv(length, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+}
 
 }  // namespace
 
@@ -98,8 +100,8 @@ NONCLIENTMETRICSW NonClientMetricsForDpi(UINT dpi) {
         return ncm;
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) {
         // The system's metrics are for its own DPI.
-        for (LOGFONTW* f : {&ncm.lfCaptionFont, &ncm.lfSmCaptionFont, &ncm.lfMenuFont, &ncm.lfStatusFont,
-                            &ncm.lfMessageFont})
+        for (LOGFONTW* f :
+             {&ncm.lfCaptionFont, &ncm.lfSmCaptionFont, &ncm.lfMenuFont, &ncm.lfStatusFont, &ncm.lfMessageFont})
             f->lfHeight = ScaleFromSystem(f->lfHeight, dpi);
         return ncm;
     }

@@ -36,7 +36,9 @@ TEXTMETRICW MetricsOf(HWND window, HFONT font) {
 
 void SetFont(HWND control, HFONT font) { SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
 
-void Place(HWND control, const TBoxRect& r) { SetWindowPos(control, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER); }
+void Place(HWND control, const TBoxRect& r) {
+    SetWindowPos(control, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER);
+}
 
 // The icon, the text and OK where the error box's layout puts them for this screen and font. A
 // text that fits is a static sized to it, as a message box shows it; a longer one is a static of
@@ -52,25 +54,25 @@ void Layout(HWND dialog, TBoxState& state) {
                            static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
     const RECT work = WorkAreaOf(state.Owner ? state.Owner : dialog);
     const TEXTMETRICW tm = MetricsOf(dialog, font);
-    const TErrorBoxMetrics metrics{
-        .WorkArea = {work.left, work.top, work.right - work.left, work.bottom - work.top},
-        .Dpi = static_cast<int>(dpi),
-        .Frame = {frame.right - frame.left, frame.bottom - frame.top},
-        .Icon = SystemMetricForDpi(SM_CXICON, dpi),
-        .Button = ErrorBoxButton(static_cast<int>(dpi)),
-        .CaptionWidth = CaptionWidth(dialog, state.Caption, dpi),
-        .LineHeight = static_cast<int>(tm.tmHeight),
-        .AverageCharWidth = static_cast<int>(tm.tmAveCharWidth)};
+    const TErrorBoxMetrics metrics{.WorkArea = {work.left, work.top, work.right - work.left, work.bottom - work.top},
+                                   .Dpi = static_cast<int>(dpi),
+                                   .Frame = {frame.right - frame.left, frame.bottom - frame.top},
+                                   .Icon = SystemMetricForDpi(SM_CXICON, dpi),
+                                   .Button = ErrorBoxButton(static_cast<int>(dpi)),
+                                   .CaptionWidth = CaptionWidth(dialog, state.Caption, dpi),
+                                   .LineHeight = static_cast<int>(tm.tmHeight),
+                                   .AverageCharWidth = static_cast<int>(tm.tmAveCharWidth)};
     const std::wstring_view text = state.Text;
-    const TErrorBoxLayout layout = LayOutErrorBox(metrics, text.size(), [&](std::size_t length, int width, bool longText) {
-        if (longText) {
-            const SIZE lines = WrapWithin(dialog, font, text.substr(0, length), LongTextFormat, width);
-            state.Wrap = lines.cx;
-            return TBoxSize{width, static_cast<int>(lines.cy)};
-        }
-        const SIZE s = MeasureText(dialog, font, text.substr(0, length), TextFormat, width);
-        return TBoxSize{static_cast<int>(s.cx), static_cast<int>(s.cy)};
-    });
+    const TErrorBoxLayout layout =
+        LayOutErrorBox(metrics, text.size(), [&](std::size_t length, int width, bool longText) {
+            if (longText) {
+                const SIZE lines = WrapWithin(dialog, font, text.substr(0, length), LongTextFormat, width);
+                state.Wrap = lines.cx;
+                return TBoxSize{width, static_cast<int>(lines.cy)};
+            }
+            const SIZE s = MeasureText(dialog, font, text.substr(0, length), TextFormat, width);
+            return TBoxSize{static_cast<int>(s.cx), static_cast<int>(s.cy)};
+        });
     state.Shown = layout.ShownLength;
 
     const HWND iconItem = GetDlgItem(dialog, IconId), ok = GetDlgItem(dialog, IDOK);

@@ -1,13 +1,13 @@
 #include "Win32Form.h"
 
-#include "Win32Text.h"
 #include "Win32CheckBox.h"
-#include "Win32Dialog.h"
 #include "Win32ComboBox.h"
+#include "Win32Dialog.h"
 #include "Win32Dpi.h"
 #include "Win32Edit.h"
 #include "Win32GroupBox.h"
 #include "Win32Label.h"
+#include "Win32Text.h"
 #include "platform/ComponentClasses.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Navigation.h"
@@ -40,8 +40,8 @@ void RegisterFormClass(WNDPROC proc) {
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     // The program's icon is resource 1.
     wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
-    wc.hIconSm = static_cast<HICON>(LoadImageW(wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     wc.lpszClassName = FormClass;
     if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("cannot register the window class " + Narrow(FormClass));
@@ -167,9 +167,7 @@ LRESULT TWin32FormPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_COMMAND:
             // IDOK and IDCANCEL from Enter and Esc: the window has no such buttons, so nothing.
             return 0;
-        case WM_DPICHANGED:
-            DpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp));
-            return 0;
+        case WM_DPICHANGED: DpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
         case WM_DESTROY:
             // The program has one window: closing it ends the message loop, and the program. A
             // window that could not be made whole ends nothing: the error box is yet to show.
@@ -181,7 +179,6 @@ LRESULT TWin32FormPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
             FHandle = nullptr;
             return DefWindowProcW(hwnd, msg, wp, lp);
         }
-        default:
-            return DefWindowProcW(FHandle, msg, wp, lp);
+        default: return DefWindowProcW(FHandle, msg, wp, lp);
     }
 }

@@ -7,12 +7,9 @@ namespace {
 bool IsEscOrEnter(const MSG& m) {
     switch (m.message) {
         case WM_KEYDOWN:
-        case WM_KEYUP:
-            return m.wParam == VK_ESCAPE || m.wParam == VK_RETURN;
-        case WM_CHAR:
-            return m.wParam == 27 || m.wParam == 13;
-        default:
-            return false;
+        case WM_KEYUP: return m.wParam == VK_ESCAPE || m.wParam == VK_RETURN;
+        case WM_CHAR: return m.wParam == 27 || m.wParam == 13;
+        default: return false;
     }
 }
 

@@ -42,10 +42,12 @@ TEST(LevelCostTable, ColumnTotalsAndShape) {
 }
 
 TEST(LevelCostTable, SpotRowsAndTheTwoLargeJumps) {
-    struct Row { int level, character, skill, reputation; };
-    for (const Row r : {Row{1, 41, 5, 0}, Row{20, 5310, 758, 442}, Row{50, 119910, 17130, 9992},
-                        Row{51, 131825, 18832, 10665}, Row{99, 2667917, 381131, 90010},
-                        Row{100, 3344730, 398182, 92909}, Row{110, 6066990, 722260, 125392}}) {
+    struct Row {
+        int level, character, skill, reputation;
+    };
+    for (const Row r :
+         {Row{1, 41, 5, 0}, Row{20, 5310, 758, 442}, Row{50, 119910, 17130, 9992}, Row{51, 131825, 18832, 10665},
+          Row{99, 2667917, 381131, 90010}, Row{100, 3344730, 398182, 92909}, Row{110, 6066990, 722260, 125392}}) {
         const auto& row = LevelCostTable[static_cast<std::size_t>(r.level - 1)];
         EXPECT_EQ(row.CharacterExp, r.character) << "level " << r.level;
         EXPECT_EQ(row.SkillExp, r.skill) << "level " << r.level;

@@ -67,7 +67,8 @@ std::string Hex(const std::string& bytes) {
 
 std::string Unhex(const std::string& hex) {
     std::string out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return out;
 }
 
@@ -76,12 +77,15 @@ std::string Unhex(const std::string& hex) {
 std::string ActionSource::PasteText() {
     auto& r = FRandom;
     switch (Uniform(r, 0, 9)) {
-        case 0: return Pick<std::string>(r, {"2147483647", "2147483648", "-2147483648", "-2147483649", "$7FFFFFFF",
-                                             "$80000000", "-0x80000000", "4294967295"});
+        case 0:
+            return Pick<std::string>(r, {"2147483647", "2147483648", "-2147483648", "-2147483649", "$7FFFFFFF",
+                                         "$80000000", "-0x80000000", "4294967295"});
         case 1: return Pick<std::string>(r, {"", " ", "  7", "7 ", "+", "-", "$", "0x", "x", "-0", "+05"});
         case 2: return Pick<std::string>(r, {"$1F", "0x6E", "X10", "x6e", "-$5", " -x1", "0X0"});
         case 3: return Pick<std::string>(r, {"一", "５", "1٣", "a", "1e2", "1,0", "\t1"});
-        case 4: return std::string(static_cast<std::size_t>(Uniform(r, 20, 3000)), static_cast<char>('0' + Uniform(r, 0, 9)));
+        case 4:
+            return std::string(static_cast<std::size_t>(Uniform(r, 20, 3000)),
+                               static_cast<char>('0' + Uniform(r, 0, 9)));
         default: {
             // Mostly a plausible level, sometimes with a sign or blanks around it.
             std::string s = std::to_string(Uniform(r, 0, 4) == 0 ? Uniform(r, -20, 200) : Uniform(r, 0, 110));
@@ -102,9 +106,9 @@ Action ActionSource::Next() {
         a.Character = static_cast<char32_t>(U'0' + Uniform(r, 0, 9));
     } else if (roll < 42) {
         a.Kind = ActionKind::Type;
-        a.Character = Pick<char32_t>(r, {U'a', U'Z', U'-', U'+', U' ', U'$', U'.', U'５', U'一', char32_t{0x1F600},
-                                         char32_t{22}, char32_t{3}, char32_t{1}, char32_t{27}, char32_t{127},
-                                         char32_t{9}});
+        a.Character =
+            Pick<char32_t>(r, {U'a', U'Z', U'-', U'+', U' ', U'$', U'.', U'５', U'一', char32_t{0x1F600}, char32_t{22},
+                               char32_t{3}, char32_t{1}, char32_t{27}, char32_t{127}, char32_t{9}});
     } else if (roll < 52) {
         a.Kind = ActionKind::Type;
         a.Character = Uniform(r, 0, 5) == 0 ? 13 : 8;
@@ -138,8 +142,14 @@ std::vector<Action> ActionsFromBytes(const std::uint8_t* data, std::size_t size)
         a.Position = (arg >> 1) & 3 ? (arg >> 1) & 3 : 1000;
         switch (kind % 8) {
             case 0:
-            case 1: a.Kind = ActionKind::Type; a.Character = U'0' + arg % 10; break;
-            case 2: a.Kind = ActionKind::Type; a.Character = arg < 0x80 ? arg : 0x4E00 + arg; break;
+            case 1:
+                a.Kind = ActionKind::Type;
+                a.Character = U'0' + arg % 10;
+                break;
+            case 2:
+                a.Kind = ActionKind::Type;
+                a.Character = arg < 0x80 ? arg : 0x4E00 + arg;
+                break;
             case 3: a.Kind = ActionKind::Delete; break;
             case 4: {
                 a.Kind = ActionKind::Paste;
@@ -152,9 +162,15 @@ std::vector<Action> ActionsFromBytes(const std::uint8_t* data, std::size_t size)
                     if (c == '\0' || c == '\n' || c == '\r') c = ' ';
                 break;
             }
-            case 5: a.Kind = ActionKind::Mode; a.Index = arg & 1; break;
+            case 5:
+                a.Kind = ActionKind::Mode;
+                a.Index = arg & 1;
+                break;
             case 6: a.Kind = ActionKind::Bonus; break;
-            case 7: a.Kind = ActionKind::Factor; a.Index = arg % 7; break;
+            case 7:
+                a.Kind = ActionKind::Factor;
+                a.Index = arg % 7;
+                break;
         }
         actions.push_back(a);
     }
@@ -167,7 +183,9 @@ std::string Format(const std::vector<Action>& actions) {
         if (!line.empty()) line += ';';
         const std::string where = std::to_string(a.Field) + "@" + std::to_string(a.Position);
         switch (a.Kind) {
-            case ActionKind::Type: line += "T" + where + ":" + std::to_string(static_cast<unsigned>(a.Character)); break;
+            case ActionKind::Type:
+                line += "T" + where + ":" + std::to_string(static_cast<unsigned>(a.Character));
+                break;
             case ActionKind::Delete: line += "D" + where; break;
             case ActionKind::Paste: line += std::string(a.Replace ? "R" : "P") + where + ":" + Hex(a.Text); break;
             // Appended in pieces: GCC 12 at -O3 warns, wrongly, on a literal + a temporary string here.
@@ -222,7 +240,8 @@ std::optional<std::string> FirstDivergence(const std::vector<Action>& actions) {
         ApplyToWindow(*form, actions[i]);
         const std::vector<Dialog> dialogs = expected.Apply(actions[i]);
         std::vector<Dialog> shown;
-        for (const TShownDialog& d : backend.Dialogs) shown.push_back({d.Kind == TShownDialog::Error, d.Caption, d.Text});
+        for (const TShownDialog& d : backend.Dialogs)
+            shown.push_back({d.Kind == TShownDialog::Error, d.Caption, d.Text});
         const Visible want = expected.Shown(), got = Observe(*form);
         if (got != want || shown != dialogs) {
             std::string why = "after step " + std::to_string(i + 1) + " (" + Format({actions[i]}) + "):\n  window " +
@@ -236,15 +255,15 @@ std::optional<std::string> FirstDivergence(const std::vector<Action>& actions) {
     return std::nullopt;
 }
 
-std::vector<Action> Shrink(std::vector<Action> actions, const std::function<bool(const std::vector<Action>&)>& diverges) {
+std::vector<Action> Shrink(std::vector<Action> actions,
+                           const std::function<bool(const std::vector<Action>&)>& diverges) {
     for (std::size_t chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
         for (std::size_t at = 0; at + chunk <= actions.size();) {
             std::vector<Action> fewer = actions;
-            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(at), fewer.begin() + static_cast<std::ptrdiff_t>(at + chunk));
-            if (diverges(fewer))
-                actions = std::move(fewer);
-            else
-                at += chunk;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(at),
+                        fewer.begin() + static_cast<std::ptrdiff_t>(at + chunk));
+            if (diverges(fewer)) actions = std::move(fewer);
+            else at += chunk;
         }
     }
     return actions;

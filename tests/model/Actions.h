@@ -41,6 +41,7 @@ std::optional<std::string> FirstDivergence(const std::vector<Action>& actions);
 // The shortest sublist of actions (greedy removal of chunks, then of single actions, order kept)
 // that still diverges: diverges runs each trial on a window of its own, whichever window that is.
 // diverges(actions) must hold.
-std::vector<Action> Shrink(std::vector<Action> actions, const std::function<bool(const std::vector<Action>&)>& diverges);
+std::vector<Action> Shrink(std::vector<Action> actions,
+                           const std::function<bool(const std::vector<Action>&)>& diverges);
 
 }  // namespace model

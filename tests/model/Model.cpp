@@ -8,6 +8,7 @@ namespace model {
 namespace {
 
 // Climb from level 0 to level L, for L = 0..110.
+// clang-format off
 const std::int64_t CharacterClimb[111] = {
     0, 41, 181, 396, 669, 991, 1361, 1786,
     2281, 2868, 3578, 4448, 5524, 6860, 8517, 10564,
@@ -56,6 +57,7 @@ const std::int64_t SkillReputationClimb[111] = {
     1904671, 1989067, 2076240, 2166250, 2259159, 2355028, 2453919, 2555896,
     2661022, 2769361, 2880978, 2995939, 3114310, 3236158, 3361550,
 };
+// clang-format on
 
 const std::int64_t* const Climbs[3] = {CharacterClimb, SkillExpClimb, SkillReputationClimb};
 
@@ -95,7 +97,8 @@ std::optional<std::int32_t> ParseInteger(const std::string& text) {
 
 BigAmount::BigAmount(std::int64_t value) {
     FNegative = value < 0;
-    unsigned long long magnitude = FNegative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        FNegative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     while (magnitude) {
         FLimbs.push_back(static_cast<std::uint32_t>(magnitude % LimbBase));
         magnitude /= LimbBase;

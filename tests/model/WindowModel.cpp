@@ -13,7 +13,9 @@ Colour Band(const BigAmount& v) {
     return Colour::Red;
 }
 
-Dialog ConversionError(const std::string& text) { return {true, Title, "'" + text + "' is not a valid integer value."}; }
+Dialog ConversionError(const std::string& text) {
+    return {true, Title, "'" + text + "' is not a valid integer value."};
+}
 
 const char* Name(Colour c) {
     switch (c) {

@@ -26,12 +26,12 @@ enum class ActionKind { Type, Delete, Paste, Mode, Bonus, Factor };
 
 struct Action {
     ActionKind Kind = ActionKind::Type;
-    int Field = 0;  // Type, Delete, Paste: 0 the initial level, 1 the target level
-    int Position = 0;  // in characters; clamped to the text
+    int Field = 0;           // Type, Delete, Paste: 0 the initial level, 1 the target level
+    int Position = 0;        // in characters; clamped to the text
     char32_t Character = 0;  // Type
-    std::string Text;  // Paste, UTF-8
-    bool Replace = false;  // Paste: the whole text instead of inserting at Position
-    int Index = 0;  // Mode, Factor
+    std::string Text;        // Paste, UTF-8
+    bool Replace = false;    // Paste: the whole text instead of inserting at Position
+    int Index = 0;           // Mode, Factor
 };
 
 // What everything visible in the window is.

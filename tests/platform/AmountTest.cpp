@@ -7,12 +7,16 @@
 #include "platform/SysUtils.h"
 
 TEST(Amount, ReadsAnyLengthOfDecimalExactlyEnoughToCompare) {
-    struct Case { int line; const char* text; std::int64_t value; };
-    for (const Case c : {Case{__LINE__, "0", 0}, Case{__LINE__, "-3", -3}, Case{__LINE__, "99999", 99999},
-                         Case{__LINE__, "$10", 16}, Case{__LINE__, "3179053080", 3179053080LL},
-                         Case{__LINE__, "-3179053080", -3179053080LL},
-                         Case{__LINE__, "123456789012345678901234567890", INT64_MAX},
-                         Case{__LINE__, "-123456789012345678901234567890", INT64_MIN}}) {
+    struct Case {
+        int line;
+        const char* text;
+        std::int64_t value;
+    };
+    for (const Case c :
+         {Case{__LINE__, "0", 0}, Case{__LINE__, "-3", -3}, Case{__LINE__, "99999", 99999}, Case{__LINE__, "$10", 16},
+          Case{__LINE__, "3179053080", 3179053080LL}, Case{__LINE__, "-3179053080", -3179053080LL},
+          Case{__LINE__, "123456789012345678901234567890", INT64_MAX},
+          Case{__LINE__, "-123456789012345678901234567890", INT64_MIN}}) {
         SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
         EXPECT_EQ(StrToAmount(c.text), c.value);
     }
@@ -23,16 +27,18 @@ TEST(Amount, ReadsAnyLengthOfDecimalExactlyEnoughToCompare) {
 }
 
 TEST(Amount, MultipliesExactlyWithoutWrapping) {
-    struct Case { int line; const char* text; int factor; const char* product; };
-    for (const Case c : {Case{__LINE__, "151383480", 7, "1059684360"},
-                         Case{__LINE__, "1059684360", 3, "3179053080"},
-                         Case{__LINE__, "3179053080", 7, "22253371560"},
-                         Case{__LINE__, "99999999999999999999", 9, "899999999999999999991"},
-                         Case{__LINE__, "-2147483649", 2, "-4294967298"},
-                         Case{__LINE__, "-1", 3, "-3"},
-                         Case{__LINE__, "0", 7, "0"},
-                         Case{__LINE__, "2147483647", 1, "2147483647"},
-                         Case{__LINE__, "5000000000", 0, "0"}}) {
+    struct Case {
+        int line;
+        const char* text;
+        int factor;
+        const char* product;
+    };
+    for (const Case c :
+         {Case{__LINE__, "151383480", 7, "1059684360"}, Case{__LINE__, "1059684360", 3, "3179053080"},
+          Case{__LINE__, "3179053080", 7, "22253371560"},
+          Case{__LINE__, "99999999999999999999", 9, "899999999999999999991"},
+          Case{__LINE__, "-2147483649", 2, "-4294967298"}, Case{__LINE__, "-1", 3, "-3"}, Case{__LINE__, "0", 7, "0"},
+          Case{__LINE__, "2147483647", 1, "2147483647"}, Case{__LINE__, "5000000000", 0, "0"}}) {
         SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
         EXPECT_EQ(MultiplyAmount(c.text, c.factor), c.product);
     }

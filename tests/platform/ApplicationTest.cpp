@@ -8,7 +8,10 @@
 #include "support/Recorder.h"
 
 TEST(ErrorDisplay, ClosesTheMessageWithAPeriodUnlessItEndsInPunctuationUpToThePeriod) {
-    struct Case { const char* message; const char* shown; };
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
     for (const Case c : {Case{"", ""}, Case{"'' is not a valid integer value", "'' is not a valid integer value."},
                          Case{"done.", "done."}, Case{"a-", "a-"}, Case{"quoted'", "quoted'"}, Case{"a/", "a/."},
                          Case{"7", "7."}, Case{"错误", "错误."}}) {
@@ -35,8 +38,9 @@ TEST_F(ApplicationFixture, DialogsCarryTheTitle) {
     EXPECT_EQ(Application, app.get());
     ShowMessage("hello");
     app->ShowException(EConvertError("'x' is not a valid integer value"));
-    EXPECT_EQ(backend->Dialogs, (std::vector<TShownDialog>{{TShownDialog::Message, "Title", "hello"},
-                                                           {TShownDialog::Error, "Title", "'x' is not a valid integer value."}}));
+    EXPECT_EQ(backend->Dialogs,
+              (std::vector<TShownDialog>{{TShownDialog::Message, "Title", "hello"},
+                                         {TShownDialog::Error, "Title", "'x' is not a valid integer value."}}));
 }
 
 TEST_F(ApplicationFixture, AnErrorEscapingAHandlerStopsAtTheBoundaryAndIsShown) {
@@ -47,8 +51,9 @@ TEST_F(ApplicationFixture, AnErrorEscapingAHandlerStopsAtTheBoundaryAndIsShown) 
     TChar key = U'1';
     EXPECT_FALSE(edit.UserKeyPress(key)) << "a failed key handler inserts nothing";
     EXPECT_EQ(edit.Text(), "abc") << "what the handler wrote before the error stays";
-    EXPECT_EQ(backend->Dialogs, (std::vector<TShownDialog>{{TShownDialog::Error, "Title", "'abc' is not a valid integer value."},
-                                                           {TShownDialog::Error, "Title", "boom."}}));
+    EXPECT_EQ(backend->Dialogs,
+              (std::vector<TShownDialog>{{TShownDialog::Error, "Title", "'abc' is not a valid integer value."},
+                                         {TShownDialog::Error, "Title", "boom."}}));
 }
 
 namespace {

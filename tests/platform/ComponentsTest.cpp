@@ -112,7 +112,8 @@ TEST(Edit, CharactersArrivingTogetherAreFilteredAndInsertedOneByOne) {
     };
     for (const auto& c : cases) {
         events.clear();
-        edit.UserKeyPresses(c.Keys, [&](TChar key) { events.push_back("inserted " + std::to_string(static_cast<unsigned>(key))); });
+        edit.UserKeyPresses(
+            c.Keys, [&](TChar key) { events.push_back("inserted " + std::to_string(static_cast<unsigned>(key))); });
         EXPECT_EQ(events, c.Events) << events.size();
     }
 }
@@ -159,8 +160,12 @@ namespace {
 TFormDesc SmallLayout() {
     return TFormDesc{.Name = "F",
                      .Components = {{.Kind = TComponentKind::GroupBox, .Name = "G", .Parent = "F"},
-                                    {.Kind = TComponentKind::Edit, .Name = "E", .Parent = "G", .Text = "1",
-                                     .OnChange = "Changed", .OnKeyPress = "Key"}}};
+                                    {.Kind = TComponentKind::Edit,
+                                     .Name = "E",
+                                     .Parent = "G",
+                                     .Text = "1",
+                                     .OnChange = "Changed",
+                                     .OnKeyPress = "Key"}}};
 }
 
 class TSmallForm : public TForm {

@@ -8,7 +8,9 @@
 #include "platform/ErrorBoxLayout.h"
 
 void PrintTo(const TBoxSize& s, std::ostream* os) { *os << s.Width << " x " << s.Height; }
-void PrintTo(const TBoxRect& r, std::ostream* os) { *os << r.Width << " x " << r.Height << " at " << r.Left << "," << r.Top; }
+void PrintTo(const TBoxRect& r, std::ostream* os) {
+    *os << r.Width << " x " << r.Height << " at " << r.Left << "," << r.Top;
+}
 
 namespace {
 
@@ -32,10 +34,22 @@ struct TFakeText {
     }
 };
 
-const TErrorBoxMetrics At96{.WorkArea = {0, 0, 1024, 768}, .Dpi = 96, .Frame = {6, 29}, .Icon = 32,
-                            .Button = ErrorBoxButton(96), .CaptionWidth = 200, .LineHeight = 16, .AverageCharWidth = 8};
-const TErrorBoxMetrics At144{.WorkArea = {0, 0, 1280, 1024}, .Dpi = 144, .Frame = {9, 44}, .Icon = 48,
-                             .Button = ErrorBoxButton(144), .CaptionWidth = 300, .LineHeight = 24, .AverageCharWidth = 12};
+const TErrorBoxMetrics At96{.WorkArea = {0, 0, 1024, 768},
+                            .Dpi = 96,
+                            .Frame = {6, 29},
+                            .Icon = 32,
+                            .Button = ErrorBoxButton(96),
+                            .CaptionWidth = 200,
+                            .LineHeight = 16,
+                            .AverageCharWidth = 8};
+const TErrorBoxMetrics At144{.WorkArea = {0, 0, 1280, 1024},
+                             .Dpi = 144,
+                             .Frame = {9, 44},
+                             .Icon = 48,
+                             .Button = ErrorBoxButton(144),
+                             .CaptionWidth = 300,
+                             .LineHeight = 24,
+                             .AverageCharWidth = 12};
 
 TErrorBoxMetrics WithWorkArea(TErrorBoxMetrics m, int width, int height) {
     m.WorkArea = {0, 0, width, height};
@@ -69,6 +83,7 @@ TEST(ErrorBoxLayout, TextsFitOrShowTheLinesThatFitInAtMostTwoThirdsOfTheWorkArea
     };
     // At 96 DPI on 1024 x 768 the client area may be 676 x 483, the text 608 x 424, and at most
     // 27 lines of 153 characters half the average width can be seen: 4131 characters.
+    // clang-format off
     const Case cases[] = {
         {__LINE__, "short: the text's own size, level with the icon's middle", At96, 30, false,
          {308, 91}, {56, 20, 240, 16}, {116, 56, 75, 23}, false, 30},
@@ -93,6 +108,7 @@ TEST(ErrorBoxLayout, TextsFitOrShowTheLinesThatFitInAtMostTwoThirdsOfTheWorkArea
         {__LINE__, "144 DPI, 100,000 characters: 720 wide, 20 lines", At144, 100000, true,
          {822, 569}, {84, 18, 720, 480}, {354, 516, 113, 35}, true, 2852},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line << ": " << c.what);
         const TErrorBoxMetrics& m = c.metrics;
@@ -125,8 +141,9 @@ TEST(ErrorBoxLayout, TheBoxKeepsWithinTwoThirdsOfTheWorkAreaWhateverTheText) {
     for (const TErrorBoxMetrics& m : {At96, At144, WithWorkArea(At96, 800, 600), WithWorkArea(At144, 1024, 768)}) {
         for (std::size_t length : {0u, 1u, 50u, 500u, 5000u, 100000u, 1000000u}) {
             for (bool oneWord : {false, true}) {
-                SCOPED_TRACE(testing::Message() << m.WorkArea.Width << " x " << m.WorkArea.Height << " at " << m.Dpi
-                                                << " DPI, " << length << (oneWord ? " characters in one word" : " characters"));
+                SCOPED_TRACE(testing::Message()
+                             << m.WorkArea.Width << " x " << m.WorkArea.Height << " at " << m.Dpi << " DPI, " << length
+                             << (oneWord ? " characters in one word" : " characters"));
                 TFakeText fake{.CharWidth = m.AverageCharWidth, .LineHeight = m.LineHeight, .OneWord = oneWord};
                 const TErrorBoxLayout layout = LayOutErrorBox(m, length, std::ref(fake));
                 EXPECT_LE(layout.Client.Width + m.Frame.Width, m.WorkArea.Width * 2 / 3);

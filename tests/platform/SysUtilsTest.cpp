@@ -74,7 +74,10 @@ TEST(StrToInt, ConvertsExactlyTheIntegerTexts) {
 }
 
 TEST(IntToStr, PlainDecimal) {
-    struct Case { std::int64_t value; const char* text; };
+    struct Case {
+        std::int64_t value;
+        const char* text;
+    };
     for (const Case c : {Case{0, "0"}, Case{-1, "-1"}, Case{100922320, "100922320"}, Case{INT_MAX, "2147483647"},
                          Case{INT_MIN, "-2147483648"}, Case{3179053080LL, "3179053080"},
                          Case{INT64_MIN, "-9223372036854775808"}, Case{INT64_MAX, "9223372036854775807"}})

@@ -38,7 +38,12 @@ struct TCounts {
 };
 
 QString Describe(const TCounts& c) {
-    return QStringLiteral("edits %1/%2 mode %3 factor %4 bonus %5").arg(c.Edit[0]).arg(c.Edit[1]).arg(c.Mode).arg(c.Factor).arg(c.Bonus);
+    return QStringLiteral("edits %1/%2 mode %3 factor %4 bonus %5")
+        .arg(c.Edit[0])
+        .arg(c.Edit[1])
+        .arg(c.Mode)
+        .arg(c.Factor)
+        .arg(c.Bonus);
 }
 
 // What one action must raise: one change of a field whose text it changes, one pick, one click.
@@ -48,7 +53,8 @@ TCounts Expected(const model::Action& a, const model::Visible& before, const mod
         case model::ActionKind::Mode: c.Mode = 1; break;
         case model::ActionKind::Factor: c.Factor = 1; break;
         case model::ActionKind::Bonus: c.Bonus = 1; break;
-        default: c.Edit[a.Field] = (a.Field == 0 ? before.Initial != after.Initial : before.Target != after.Target) ? 1 : 0;
+        default:
+            c.Edit[a.Field] = (a.Field == 0 ? before.Initial != after.Initial : before.Target != after.Target) ? 1 : 0;
     }
     return c;
 }
@@ -56,7 +62,9 @@ TCounts Expected(const model::Action& a, const model::Visible& before, const mod
 QString DescribeBoxes(const std::vector<model::Dialog>& boxes) {
     QString s;
     for (const model::Dialog& d : boxes)
-        s += QStringLiteral("\n    %1 '%2' | %3").arg(d.Error ? "error" : "message", QString::fromStdString(d.Caption), QString::fromStdString(d.Text).left(80));
+        s += QStringLiteral("\n    %1 '%2' | %3")
+                 .arg(d.Error ? "error" : "message", QString::fromStdString(d.Caption),
+                      QString::fromStdString(d.Text).left(80));
     return s;
 }
 
@@ -94,11 +102,13 @@ QString Divergence(const std::vector<model::Action>& actions, int* boxCount = nu
                       ColourOf(TextColourOf(*w.Widget<QLineEdit>("Edit4"))) != predicted.ReputationColour);
         const QString mismatch = player.Mismatch();
         if (shown != predicted || got != want || !(seen == counts) || drawnWrong || !mismatch.isEmpty())
-            return QStringLiteral("after step %1 (%2):\n  window %3\n  model  %4\n  boxes shown:%5\n  boxes predicted:%6\n"
-                                  "  events %7, predicted %8%9%10")
+            return QStringLiteral(
+                       "after step %1 (%2):\n  window %3\n  model  %4\n  boxes shown:%5\n  boxes predicted:%6\n"
+                       "  events %7, predicted %8%9%10")
                 .arg(i + 1)
                 .arg(QString::fromStdString(model::Format({a})).left(120))
-                .arg(QString::fromStdString(model::Describe(shown)).left(300), QString::fromStdString(model::Describe(predicted)).left(300))
+                .arg(QString::fromStdString(model::Describe(shown)).left(300),
+                     QString::fromStdString(model::Describe(predicted)).left(300))
                 .arg(DescribeBoxes(got), DescribeBoxes(want), Describe(seen), Describe(counts))
                 .arg(drawnWrong ? QStringLiteral("\n  drawn colours differ") : QString(), mismatch);
     }
@@ -132,7 +142,8 @@ private slots:
             const auto steps = FromEnvironment("ORV_BURST_STEPS", CiSteps);
             model::ActionSource source(seed);
             for (std::uint64_t i = 0; i < steps; ++i) actions.push_back(source.Next());
-            qInfo("seed %llu, %zu steps (ORV_BURST_SEED, ORV_BURST_STEPS)", static_cast<unsigned long long>(seed), actions.size());
+            qInfo("seed %llu, %zu steps (ORV_BURST_SEED, ORV_BURST_STEPS)", static_cast<unsigned long long>(seed),
+                  actions.size());
         }
         QElapsedTimer clock;
         clock.start();

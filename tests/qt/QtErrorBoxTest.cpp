@@ -21,10 +21,10 @@
 #include <QTimer>
 
 #include "QtPlayer.h"
-#include "support/TextLines.h"
 #include "core/Sum.h"
 #include "model/Actions.h"
 #include "platform/SysUtils.h"
+#include "support/TextLines.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ std::vector<std::string> ReadText(const QString& text, const TBoxLook& look, int
     return ReadLines(text.toStdString(), lines, longest, [&](int line, const std::string& piece) {
         // Drawn as far between two device pixels as the line stands.
         const qreal top = line * pitch * ratio;
-        const int first = int(std::floor(top)), rows = std::min(int(std::ceil(top + pitch * ratio)), look.Text.height()) - first;
+        const int first = int(std::floor(top)),
+                  rows = std::min(int(std::ceil(top + pitch * ratio)), look.Text.height()) - first;
         QImage drawn(roomPixels, rows, QImage::Format_RGB32);
         drawn.setDevicePixelRatio(ratio);
         drawn.fill(look.Paper);
@@ -78,8 +79,8 @@ std::vector<std::string> ReadText(const QString& text, const TBoxLook& look, int
             QPainter painter(&drawn);
             painter.setFont(look.Font);
             painter.setPen(look.Ink);
-            painter.drawText(QRectF(0, (top - first) / ratio, room, pitch), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             QString::fromStdString(piece));
+            painter.drawText(QRectF(0, (top - first) / ratio, room, pitch),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(piece));
         }
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < roomPixels; ++x)
@@ -128,14 +129,16 @@ private slots:
         // The whole text arrives, as in a native field with no length limit set.
         QCOMPARE(edit1->text().size(), digits.size());
         QCOMPARE(w.Form().Edit1->Text().size(), std::size_t(100000));
-        QVERIFY(closer.Seen.front().Text == QStringLiteral("'") + digits + QStringLiteral("' is not a valid integer value."));
+        QVERIFY(closer.Seen.front().Text ==
+                QStringLiteral("'") + digits + QStringLiteral("' is not a valid integer value."));
 
         QTest::keyClick(edit1, Qt::Key_Home);
         QTest::keyClick(edit1, Qt::Key_End, Qt::ShiftModifier);
         QTest::keyClick(edit1, Qt::Key_5);
         QCOMPARE(edit1->text(), QStringLiteral("5"));
         QCOMPARE(w.Form().Edit1->Text(), std::string("5"));
-        QCOMPARE(w.Widget<QLineEdit>("Edit3")->text(), QString::fromStdString(IntToStr(core::sum(5, 110, core::ColumnCharacterExp))));
+        QCOMPARE(w.Widget<QLineEdit>("Edit3")->text(),
+                 QString::fromStdString(IntToStr(core::sum(5, 110, core::ColumnCharacterExp))));
         QCOMPARE(int(closer.Seen.size()), 1);
     }
 
@@ -194,12 +197,12 @@ private slots:
         const QString tail = QStringLiteral("' is not a valid integer value.");
         QString digits = QStringLiteral("'");
         for (int i = 0; digits.size() < 100000 - tail.size(); ++i) digits += QChar(u'0' + (i * 7 + 3) % 10);
-        QTest::newRow("short") << QStringLiteral("'' is not a valid integer value.") << QStringLiteral("'' is not a") << false
-                               << QStringLiteral("error-box-short");
-        QTest::newRow("100,000 characters in words") << words << QStringLiteral("the level text is") << true
-                                                     << QStringLiteral("error-box-words");
-        QTest::newRow("100,000 characters, one word of digits") << digits + tail << digits.left(11) << true
-                                                                << QStringLiteral("error-box-digits");
+        QTest::newRow("short") << QStringLiteral("'' is not a valid integer value.") << QStringLiteral("'' is not a")
+                               << false << QStringLiteral("error-box-short");
+        QTest::newRow("100,000 characters in words")
+            << words << QStringLiteral("the level text is") << true << QStringLiteral("error-box-words");
+        QTest::newRow("100,000 characters, one word of digits")
+            << digits + tail << digits.left(11) << true << QStringLiteral("error-box-digits");
     }
 
     // The error box over the window: no larger than two thirds of the screen's available geometry
@@ -230,7 +233,8 @@ private slots:
             look.Paper = label->palette().color(label->backgroundRole());
             look.Text = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
-            if (!dir.isEmpty() && QDir().mkpath(dir)) box.grab().save(dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
+            if (!dir.isEmpty() && QDir().mkpath(dir))
+                box.grab().save(dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
         };
         Application->Backend().ShowErrorBox(ApplicationTitle, text.toStdString());
 
@@ -246,8 +250,12 @@ private slots:
 
         // Within two thirds of the available geometry each way, on it, over the window.
         const QString place = QStringLiteral("box %1 x %2 at %3,%4 on %5 x %6")
-                                  .arg(look.Frame.width()).arg(look.Frame.height()).arg(look.Frame.x()).arg(look.Frame.y())
-                                  .arg(look.Available.width()).arg(look.Available.height());
+                                  .arg(look.Frame.width())
+                                  .arg(look.Frame.height())
+                                  .arg(look.Frame.x())
+                                  .arg(look.Frame.y())
+                                  .arg(look.Available.width())
+                                  .arg(look.Available.height());
         qInfo("%s", qPrintable(place));
         QVERIFY2(look.Frame.width() <= look.Available.width() * 2 / 3, qPrintable(place));
         QVERIFY2(look.Frame.height() <= look.Available.height() * 2 / 3, qPrintable(place));
@@ -275,27 +283,54 @@ private slots:
         } else {
             QCOMPARE(lines, 1);
         }
-        QVERIFY2(int(read.size()) == lines, qPrintable(QStringLiteral("line %1 shows no next words whole").arg(read.size() + 1)));
+        QVERIFY2(int(read.size()) == lines,
+                 qPrintable(QStringLiteral("line %1 shows no next words whole").arg(read.size() + 1)));
         QCOMPARE(QString::fromStdString(read.front()).left(firstWords.size()), firstWords);
     }
 
     void throwingHandlers_data() {
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("input");  // the input that meets the thrower, then another
+        QTest::addColumn<QString>("input");   // the input that meets the thrower, then another
         QTest::addColumn<QString>("effect");  // what the window then shows, as model actions
         QTest::addColumn<QString>("message");
-        const QString failed = QStringLiteral("the handler failed."), convert = QStringLiteral("'x' is not a valid integer value.");
+        const QString failed = QStringLiteral("the handler failed."),
+                      convert = QStringLiteral("'x' is not a valid integer value.");
         // A throwing change handler leaves the new text or pick in place, unhandled; a throwing
         // key handler discards its key.
-        QTest::newRow("Edit1 OnChange, runtime_error") << "Edit1.OnChange" << "runtime_error" << "T0@1000:53;T0@1000:54" << "T0@1000:53;T0@1000:54" << failed;
-        QTest::newRow("Edit2 OnChange, EConvertError") << "Edit2.OnChange" << "EConvertError" << "T1@0:56;T1@1000:8" << "T1@0:56;T1@1000:8" << convert;
-        QTest::newRow("Edit1 OnChange, not an exception") << "Edit1.OnChange" << "int" << "T0@1000:53;T0@1000:54" << "T0@1000:53;T0@1000:54" << "Unknown error.";
-        QTest::newRow("Edit1 OnKeyPress, EConvertError") << "Edit1.OnKeyPress" << "EConvertError" << "T0@1000:53;T0@1000:54" << "T0@1000:54" << convert;
-        QTest::newRow("Edit2 OnKeyPress, runtime_error") << "Edit2.OnKeyPress" << "runtime_error" << "T1@0:57;T1@0:50" << "T1@0:50" << failed;
-        QTest::newRow("ComboBox1 OnChange, runtime_error") << "ComboBox1.OnChange" << "runtime_error" << "M1;M1" << "M1;M1" << failed;
-        QTest::newRow("ComboBox2 OnChange, EConvertError") << "ComboBox2.OnChange" << "EConvertError" << "F2;F2" << "F2" << convert;
-        QTest::newRow("CheckBox1 OnClick, runtime_error") << "CheckBox1.OnClick" << "runtime_error" << "B;B" << "B;B" << failed;
+        QTest::newRow("Edit1 OnChange, runtime_error") << "Edit1.OnChange"
+                                                       << "runtime_error"
+                                                       << "T0@1000:53;T0@1000:54"
+                                                       << "T0@1000:53;T0@1000:54" << failed;
+        QTest::newRow("Edit2 OnChange, EConvertError") << "Edit2.OnChange"
+                                                       << "EConvertError"
+                                                       << "T1@0:56;T1@1000:8"
+                                                       << "T1@0:56;T1@1000:8" << convert;
+        QTest::newRow("Edit1 OnChange, not an exception") << "Edit1.OnChange"
+                                                          << "int"
+                                                          << "T0@1000:53;T0@1000:54"
+                                                          << "T0@1000:53;T0@1000:54"
+                                                          << "Unknown error.";
+        QTest::newRow("Edit1 OnKeyPress, EConvertError") << "Edit1.OnKeyPress"
+                                                         << "EConvertError"
+                                                         << "T0@1000:53;T0@1000:54"
+                                                         << "T0@1000:54" << convert;
+        QTest::newRow("Edit2 OnKeyPress, runtime_error") << "Edit2.OnKeyPress"
+                                                         << "runtime_error"
+                                                         << "T1@0:57;T1@0:50"
+                                                         << "T1@0:50" << failed;
+        QTest::newRow("ComboBox1 OnChange, runtime_error") << "ComboBox1.OnChange"
+                                                           << "runtime_error"
+                                                           << "M1;M1"
+                                                           << "M1;M1" << failed;
+        QTest::newRow("ComboBox2 OnChange, EConvertError") << "ComboBox2.OnChange"
+                                                           << "EConvertError"
+                                                           << "F2;F2"
+                                                           << "F2" << convert;
+        QTest::newRow("CheckBox1 OnClick, runtime_error") << "CheckBox1.OnClick"
+                                                          << "runtime_error"
+                                                          << "B;B"
+                                                          << "B;B" << failed;
     }
 
     // The error box shows the error's message, once, and the event loop goes on: the next input
@@ -329,7 +364,8 @@ private slots:
         player.Apply(actions.at(1));
         model::WindowModel expected;
         for (const model::Action& a : model::Parse(effect.toStdString())) expected.Apply(a);
-        QCOMPARE(QString::fromStdString(model::Describe(player.Shown())), QString::fromStdString(model::Describe(expected.Shown())));
+        QCOMPARE(QString::fromStdString(model::Describe(player.Shown())),
+                 QString::fromStdString(model::Describe(expected.Shown())));
         QCOMPARE(int(closer.Seen.size()), 1);
         QCOMPARE(player.Mismatch(), QString());
     }

@@ -43,7 +43,8 @@ QMessageBox::Icon IconShownBy(const QLabel& label) {
         {QStyle::SP_MessageBoxInformation, QMessageBox::Information},
         {QStyle::SP_MessageBoxQuestion, QMessageBox::Question}};
     for (auto [pixmap, icon] : icons) {
-        const QPixmap drawn = label.style()->standardIcon(pixmap, nullptr, &label)
+        const QPixmap drawn = label.style()
+                                  ->standardIcon(pixmap, nullptr, &label)
                                   .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
         if (drawn.toImage().convertToFormat(QImage::Format_ARGB32) == image) return icon;
     }

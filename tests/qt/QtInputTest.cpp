@@ -109,10 +109,8 @@ private slots:
         auto* edit1 = w.Widget<QLineEdit>("Edit1");
         QTest::keyClick(edit1, Qt::Key_End);
         QSignalSpy edited(edit1, &QLineEdit::textEdited);
-        if (text.isEmpty())
-            QTest::keyClick(edit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        else
-            QTest::sendKeyEvent(QTest::Click, edit1, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        if (text.isEmpty()) QTest::keyClick(edit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else QTest::sendKeyEvent(QTest::Click, edit1, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(int(closer.Seen.size()), boxes);
         QCOMPARE(edit1->text(), QStringLiteral("0"));
         QCOMPARE(w.Form().Edit1->Text(), std::string("0"));
@@ -142,8 +140,10 @@ private slots:
             QTest::keyClicks(w.Widget<QLineEdit>("Edit1"), QStringLiteral("a"));
             QCOMPARE(int(closer.Seen.size()), 1);
             const QRect box = closer.Seen.front().Frame;
-            QVERIFY2((box.center() - screen.center()).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("box at %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+            QVERIFY2(
+                (box.center() - screen.center()).manhattanLength() <= 2,
+                qPrintable(
+                    QStringLiteral("box at %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         }
     }
 
@@ -276,8 +276,10 @@ private slots:
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(factor->currentIndex(), 2);
         QCOMPARE(w.Form().ComboBox2->ItemIndex(), 2);
-        QCOMPARE(edit3->text(), QString::fromStdString(MultiplyAmount(Cost(0, 110, core::ColumnSkillExp).toStdString(), 3)));
-        QCOMPARE(edit4->text(), QString::fromStdString(MultiplyAmount(Cost(0, 110, core::ColumnSkillReputation).toStdString(), 3)));
+        QCOMPARE(edit3->text(),
+                 QString::fromStdString(MultiplyAmount(Cost(0, 110, core::ColumnSkillExp).toStdString(), 3)));
+        QCOMPARE(edit4->text(),
+                 QString::fromStdString(MultiplyAmount(Cost(0, 110, core::ColumnSkillReputation).toStdString(), 3)));
         QVERIFY(closer.Seen.empty());
     }
 

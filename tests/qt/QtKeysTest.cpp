@@ -18,6 +18,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("typed");
         const int ctrl = Qt::ControlModifier;
+        // clang-format off
         QTest::newRow("digit") << int(Qt::Key_5) << 0 << "5" << "5";
         QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << "A";
         QTest::newRow("text of several characters") << int(Qt::Key_unknown) << 0 << "12" << "12";
@@ -45,6 +46,7 @@ private slots:
         QTest::newRow("Alt+letter") << int(Qt::Key_F) << int(Qt::AltModifier) << "f" << "";
         QTest::newRow("AltGr letter") << int(Qt::Key_E) << int(ctrl | Qt::AltModifier) << "€" << "€";
         QTest::newRow("Chinese") << int(Qt::Key_unknown) << 0 << "级" << "级";
+        // clang-format on
     }
 
     void typedCharacters() {
@@ -59,12 +61,17 @@ private slots:
     // Every row of the chord table, pressed as X11 reports it: a shifted punctuation key by its
     // shifted character, with and without the control character X11 gives as its text.
     void everyChordOfTheTable() {
-        const std::map<char32_t, std::pair<int, int>> keys{  // cap: Qt key alone, with Shift
-            {U'[', {Qt::Key_BracketLeft, Qt::Key_BraceLeft}}, {U'\\', {Qt::Key_Backslash, Qt::Key_Bar}},
-            {U']', {Qt::Key_BracketRight, Qt::Key_BraceRight}}, {U'6', {Qt::Key_6, Qt::Key_AsciiCircum}},
-            {U'-', {Qt::Key_Minus, Qt::Key_Underscore}},        {U'2', {Qt::Key_2, Qt::Key_At}},
-            {KeyBackspace, {Qt::Key_Backspace, Qt::Key_Backspace}}, {KeyReturn, {Qt::Key_Return, Qt::Key_Return}},
-            {KeyEscape, {Qt::Key_Escape, Qt::Key_Escape}},       {KeySpace, {Qt::Key_Space, Qt::Key_Space}}};
+        const std::map<char32_t, std::pair<int, int>> keys{// cap: Qt key alone, with Shift
+                                                           {U'[', {Qt::Key_BracketLeft, Qt::Key_BraceLeft}},
+                                                           {U'\\', {Qt::Key_Backslash, Qt::Key_Bar}},
+                                                           {U']', {Qt::Key_BracketRight, Qt::Key_BraceRight}},
+                                                           {U'6', {Qt::Key_6, Qt::Key_AsciiCircum}},
+                                                           {U'-', {Qt::Key_Minus, Qt::Key_Underscore}},
+                                                           {U'2', {Qt::Key_2, Qt::Key_At}},
+                                                           {KeyBackspace, {Qt::Key_Backspace, Qt::Key_Backspace}},
+                                                           {KeyReturn, {Qt::Key_Return, Qt::Key_Return}},
+                                                           {KeyEscape, {Qt::Key_Escape, Qt::Key_Escape}},
+                                                           {KeySpace, {Qt::Key_Space, Qt::Key_Space}}};
         int pressed = 0;
         for (const TChordCharacter& row : ChordCharacters()) {
             const TKeyChord& c = row.Chord;
@@ -78,7 +85,10 @@ private slots:
             for (const QString& text : {QString(), QString::fromStdU32String(typed)}) {
                 const QKeyEvent press(QEvent::KeyPress, key, mods, text);
                 const QByteArray what = QStringLiteral("key %1 mods %2 text length %3")
-                                            .arg(key, 0, 16).arg(int(mods), 0, 16).arg(text.size()).toUtf8();
+                                            .arg(key, 0, 16)
+                                            .arg(int(mods), 0, 16)
+                                            .arg(text.size())
+                                            .toUtf8();
                 QVERIFY2(TypedCharacters(press) == typed, what.constData());
                 ++pressed;
             }

@@ -130,7 +130,8 @@ QString TQtPlayer::Mismatch() const {
     QString why;
     auto field = [&](const char* name, const TEdit& edit) {
         auto* w = FWindow.Widget<QLineEdit>(name);
-        if (w->text().toStdString() != edit.Text()) why += QStringLiteral(" %1 shows other text than its component;").arg(name);
+        if (w->text().toStdString() != edit.Text())
+            why += QStringLiteral(" %1 shows other text than its component;").arg(name);
         if (w->hasSelectedText()) why += QStringLiteral(" %1 keeps a selection;").arg(name);
     };
     field("Edit1", *f.Edit1);

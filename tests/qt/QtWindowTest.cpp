@@ -37,7 +37,8 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect frame = window.frameGeometry();
-        QVERIFY2(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1, "not centred across");
+        QVERIFY2(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1,
+                 "not centred across");
         QVERIFY2(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 1, "not centred down");
         QCOMPARE(window.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
         QVERIFY(window.autoFillBackground());
@@ -118,7 +119,8 @@ private slots:
         QCOMPARE(ResolveFamily("AR PL UMing TW"), QStringLiteral("AR PL UMing TW"));
         QCOMPARE(ResolveFamily("No Such Face 宋"), QStringLiteral("AR PL UMing CN"));
         const QString songTi = ResolveFamily("宋体");
-        QCOMPARE(songTi, installed.contains(QStringLiteral("宋体")) ? QStringLiteral("宋体") : QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(songTi, installed.contains(QStringLiteral("宋体")) ? QStringLiteral("宋体")
+                                                                    : QStringLiteral("AR PL UMing CN"));
     }
 
     // Tab visits the fields and lists in the window's order and wraps around.
@@ -132,15 +134,17 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
-        for (const char* name : {"Label1", "Label3", "GroupBox1"}) QCOMPARE(w.Widget<QWidget>(name)->focusPolicy(), Qt::NoFocus);
+        for (const char* name : {"Label1", "Label3", "GroupBox1"})
+            QCOMPARE(w.Widget<QWidget>(name)->focusPolicy(), Qt::NoFocus);
     }
 
     void assistiveTechnologyNamesEveryFieldAndList() {
         TShownForm1 w;
-        const std::vector<std::pair<const char*, QString>> names{
-            {"Edit1", QStringLiteral("初始等级")}, {"Edit2", QStringLiteral("目标等级")},
-            {"Edit3", QStringLiteral("经验消耗")}, {"Edit4", QStringLiteral("信誉消耗")},
-            {"CheckBox1", QStringLiteral("1.5倍")}};
+        const std::vector<std::pair<const char*, QString>> names{{"Edit1", QStringLiteral("初始等级")},
+                                                                 {"Edit2", QStringLiteral("目标等级")},
+                                                                 {"Edit3", QStringLiteral("经验消耗")},
+                                                                 {"Edit4", QStringLiteral("信誉消耗")},
+                                                                 {"CheckBox1", QStringLiteral("1.5倍")}};
         for (const auto& [name, announced] : names) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.Widget<QWidget>(name));
             QVERIFY(iface);
@@ -156,7 +160,10 @@ private slots:
             QString Label, Description;
         };
         const std::vector<TList> lists{
-            {"ComboBox1", {QStringLiteral("人物升级经验"), QStringLiteral("技能升级经验")}, {}, QStringLiteral("计算类型")},
+            {"ComboBox1",
+             {QStringLiteral("人物升级经验"), QStringLiteral("技能升级经验")},
+             {},
+             QStringLiteral("计算类型")},
             {"ComboBox2", {"×1", "×2", "×3", "×4", "×5", "×6", "×7"}, QStringLiteral("倍数修正"), {}}};
         for (const TList& list : lists) {
             auto* combo = w.Widget<QComboBox>(list.Name);

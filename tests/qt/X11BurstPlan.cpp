@@ -21,7 +21,8 @@ namespace {
 
 std::string Click(const char* name) {
     const TPlace place = PlaceInWindow(Form1Layout, name);
-    return "mousemove --window WINDOW " + std::to_string(place.CentreX()) + " " + std::to_string(place.CentreY()) + " click 1";
+    return "mousemove --window WINDOW " + std::to_string(place.CentreX()) + " " + std::to_string(place.CentreY()) +
+           " click 1";
 }
 
 // A key press in xdotool's words: X's key names, a printable character's key by its code (X
@@ -56,7 +57,8 @@ std::string CaretThen(const std::string& text, int position, const model::KeyPre
     return keys + XKey(key);
 }
 
-void Emit(model::WindowModel& expected, long& step, const model::Action& a, const std::string& input, const std::string& list) {
+void Emit(model::WindowModel& expected, long& step, const model::Action& a, const std::string& input,
+          const std::string& list) {
     std::printf("S %ld %zu\nX %s\n", step++, expected.Apply(a).size(), input.c_str());
     if (!list.empty()) std::printf("L\nX %s\n", list.c_str());
 }
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
                 break;
             case model::ActionKind::Paste: {
                 const bool digits = a.Text.find_first_not_of("0123456789") == std::string::npos;
-                if (a.Replace && !a.Text.empty() && a.Text.size() <= 3 && digits) TypeOver(expected, step, field, a.Field, a.Text);
+                if (a.Replace && !a.Text.empty() && a.Text.size() <= 3 && digits)
+                    TypeOver(expected, step, field, a.Field, a.Text);
                 continue;
             }
             case model::ActionKind::Mode:
@@ -132,7 +135,8 @@ int main(int argc, char** argv) {
     factor.Index = 2;
     Emit(expected, step, factor, Click("ComboBox2"), "key --delay 2 Home Down Down Return");
     const model::Visible v = expected.Shown();
-    for (auto [name, text] : {std::pair{"Edit1", v.Initial}, {"Edit2", v.Target}, {"Edit3", v.Experience}, {"Edit4", v.Reputation}})
+    for (auto [name, text] :
+         {std::pair{"Edit1", v.Initial}, {"Edit2", v.Target}, {"Edit3", v.Experience}, {"Edit4", v.Reputation}})
         std::printf("V %s %s\n", name, text.empty() ? "-" : text.c_str());
     std::printf("V mode %d\nV bonus %d\nV factor %d\n", v.Mode, v.Bonus ? 1 : 0, v.Factor);
     return 0;

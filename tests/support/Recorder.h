@@ -46,7 +46,7 @@ public:
 namespace user {
 void Type(TEdit& edit, const std::u32string& characters);
 void Backspace(TEdit& edit);
-void Paste(TEdit& edit, const std::string& text);   // replaces the whole text
+void Paste(TEdit& edit, const std::string& text);  // replaces the whole text
 void Choose(TComboBox& combo, int index);
 void Click(TCheckBox& check);
 }  // namespace user

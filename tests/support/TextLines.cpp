@@ -10,7 +10,8 @@ bool StartsCharacter(const std::string& text, std::size_t at) {
 
 }  // namespace
 
-std::vector<std::string> ReadLines(const std::string& text, int lines, std::size_t longestLine, const TLineShows& shows) {
+std::vector<std::string> ReadLines(const std::string& text, int lines, std::size_t longestLine,
+                                   const TLineShows& shows) {
     std::vector<std::string> read;
     std::size_t at = 0;
     for (int line = 0; line < lines; ++line) {
@@ -18,7 +19,8 @@ std::vector<std::string> ReadLines(const std::string& text, int lines, std::size
         std::size_t end = 0;
         // Whole words first; else the line holds part of one word longer than a line.
         for (int wholeWords = 1; wholeWords >= 0 && !end; --wholeWords) {
-            const std::size_t last = std::min({text.size(), at + longestLine, wholeWords ? text.size() : text.find(' ', at)});
+            const std::size_t last =
+                std::min({text.size(), at + longestLine, wholeWords ? text.size() : text.find(' ', at)});
             for (std::size_t e = last; e > at && !end; --e) {
                 const bool boundary = wholeWords ? e == text.size() || text[e] == ' ' : StartsCharacter(text, e);
                 if (!boundary) continue;

@@ -16,4 +16,5 @@ using TLineShows = std::function<bool(int line, const std::string& piece)>;
 // that shows confirms, of at most longestLine bytes, starting where the last ended (the spaces it
 // broke at skipped) and ending before a space or at the text's end, or anywhere in a word when
 // no such piece is shown. Fewer than lines when a line shows no next piece.
-std::vector<std::string> ReadLines(const std::string& text, int lines, std::size_t longestLine, const TLineShows& shows);
+std::vector<std::string> ReadLines(const std::string& text, int lines, std::size_t longestLine,
+                                   const TLineShows& shows);

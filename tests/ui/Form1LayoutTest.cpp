@@ -93,15 +93,18 @@ TEST_F(Form1Fixture, StartsInItsInitialStateWithNoHandlerRun) {
 
 TEST_F(Form1Fixture, TabOrderNativeOrderAndAccessibleNames) {
     TForm1& f = *form;
-    EXPECT_EQ(TabSequence(f), (std::vector<TControl*>{f.Edit1, f.Edit2, f.ComboBox1, f.CheckBox1, f.Edit3, f.Edit4,
-                                                       f.ComboBox2}));
+    EXPECT_EQ(TabSequence(f),
+              (std::vector<TControl*>{f.Edit1, f.Edit2, f.ComboBox1, f.CheckBox1, f.Edit3, f.Edit4, f.ComboBox2}));
     EXPECT_EQ(NativeOrder(*f.GroupBox1),
               (std::vector<TControl*>{f.Label1, f.Edit1, f.Label2, f.Edit2, f.ComboBox1, f.CheckBox1}));
     EXPECT_EQ(NativeOrder(f), (std::vector<TControl*>{f.GroupBox1, f.GroupBox2, f.GroupBox3, f.Label3, f.ComboBox2}));
-    struct Row { TControl* control; const char* name; };
-    for (const Row r : {Row{f.Edit1, "初始等级"}, Row{f.Edit2, "目标等级"}, Row{f.Edit3, "经验消耗"},
-                        Row{f.Edit4, "信誉消耗"}, Row{f.ComboBox2, "倍数修正"}, Row{f.ComboBox1, "计算类型"},
-                        Row{f.CheckBox1, "1.5倍"}})
+    struct Row {
+        TControl* control;
+        const char* name;
+    };
+    for (const Row r :
+         {Row{f.Edit1, "初始等级"}, Row{f.Edit2, "目标等级"}, Row{f.Edit3, "经验消耗"}, Row{f.Edit4, "信誉消耗"},
+          Row{f.ComboBox2, "倍数修正"}, Row{f.ComboBox1, "计算类型"}, Row{f.CheckBox1, "1.5倍"}})
         EXPECT_EQ(AccessibleNameOf(*r.control), r.name) << r.control->Name();
 }
 

@@ -74,7 +74,8 @@ TEST_F(Form1Fixture, RecalculationShowsTheCostOfTheClimb) {
 }
 
 TEST_F(Form1Fixture, ANonDigitIsDiscardedWithOneDialogAndNoRecalculation) {
-    for (char32_t key : {U'a', U'-', U' ', U'５', char32_t{22} /* Ctrl+V */, char32_t{3} /* Ctrl+C */, char32_t{0x1F600}}) {
+    for (char32_t key :
+         {U'a', U'-', U' ', U'５', char32_t{22} /* Ctrl+V */, char32_t{3} /* Ctrl+C */, char32_t{0x1F600}}) {
         SCOPED_TRACE(static_cast<unsigned>(key));
         backend->Dialogs.clear();
         const int recalcs = Peer("Edit3").Text;
@@ -132,13 +133,16 @@ TEST_F(Form1Fixture, SkillModeConvertsTheLevelsAgainBeforeTheReputation) {
 }
 
 TEST_F(Form1Fixture, ColourBandsAtTheirEdges) {
-    struct Case { int line; const char* text; TColor colour; };
-    for (const Case c : {Case{__LINE__, "99999", clBlue}, Case{__LINE__, "100000", clGreen},
-                         Case{__LINE__, "999999", clGreen}, Case{__LINE__, "1000000", clRed},
-                         Case{__LINE__, "-1", clBlue}, Case{__LINE__, "0", clBlue},
-                         Case{__LINE__, "-3", clBlue}, Case{__LINE__, "3179053080", clRed},
-                         Case{__LINE__, "-3179053080", clBlue},
-                         Case{__LINE__, "38627346883377463699213429575320621826990", clRed}}) {
+    struct Case {
+        int line;
+        const char* text;
+        TColor colour;
+    };
+    for (const Case c :
+         {Case{__LINE__, "99999", clBlue}, Case{__LINE__, "100000", clGreen}, Case{__LINE__, "999999", clGreen},
+          Case{__LINE__, "1000000", clRed}, Case{__LINE__, "-1", clBlue}, Case{__LINE__, "0", clBlue},
+          Case{__LINE__, "-3", clBlue}, Case{__LINE__, "3179053080", clRed}, Case{__LINE__, "-3179053080", clBlue},
+          Case{__LINE__, "38627346883377463699213429575320621826990", clRed}}) {
         SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
         for (TEdit* field : {form->Edit3, form->Edit4}) {
             field->SetText(c.text);

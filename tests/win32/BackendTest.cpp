@@ -23,7 +23,9 @@
 
 // Test names and failures say which services a case used.
 void PrintTo(TDpiServices s, std::ostream* os) {
-    *os << (s == TDpiServices::System ? "all the system has" : s == TDpiServices::Windows81 ? "Windows 8.1's" : "Windows 7's");
+    *os << (s == TDpiServices::System      ? "all the system has"
+            : s == TDpiServices::Windows81 ? "Windows 8.1's"
+                                           : "Windows 7's");
 }
 
 namespace {
@@ -65,8 +67,10 @@ TEST_F(Backend, DpiChangeScalesEverythingAndBack) {
         EXPECT_EQ(client.cx, s.Client.cx);
         EXPECT_EQ(client.cy, s.Client.cy);
         const RECT edit = PlaceOf(HandleOf(Form1->Edit1)), list = PlaceOf(HandleOf(Form1->ComboBox2));
-        EXPECT_TRUE(EqualRect(&edit, &s.Edit1)) << edit.left << "," << edit.top << " " << edit.right << "," << edit.bottom;
-        EXPECT_TRUE(EqualRect(&list, &s.ComboBox2)) << list.left << "," << list.top << " " << list.right << "," << list.bottom;
+        EXPECT_TRUE(EqualRect(&edit, &s.Edit1))
+            << edit.left << "," << edit.top << " " << edit.right << "," << edit.bottom;
+        EXPECT_TRUE(EqualRect(&list, &s.ComboBox2))
+            << list.left << "," << list.top << " " << list.right << "," << list.bottom;
         // The fonts follow: 16 pixels of character height at 96 DPI, Label3 alone in bold.
         for (TControl* c : {static_cast<TControl*>(Form1->Label3), static_cast<TControl*>(Form1->Edit1),
                             static_cast<TControl*>(Form1->GroupBox1)}) {
@@ -99,7 +103,7 @@ TEST_P(OlderWindows, SizeEverythingExactlyAtTheScreensDpi) {
     EXPECT_EQ(client.cy, px(164));
     const RECT edit = PlaceOf(HandleOf(Form1->Edit1)), list = PlaceOf(HandleOf(Form1->ComboBox2));
     const RECT wantEdit{px(216), px(24), px(216) + px(57), px(24) + px(24)},
-               wantList{px(432), px(120), px(432) + px(89), px(120) + px(24)};
+        wantList{px(432), px(120), px(432) + px(89), px(120) + px(24)};
     EXPECT_TRUE(EqualRect(&edit, &wantEdit)) << edit.left << "," << edit.top << " " << edit.right << "," << edit.bottom;
     EXPECT_TRUE(EqualRect(&list, &wantList)) << list.left << "," << list.top << " " << list.right << "," << list.bottom;
     auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(Form1->Edit1), WM_GETFONT, 0, 0));
@@ -157,7 +161,9 @@ TEST_F(Backend, TypedCharactersReachTheFilterWholeAndOnce) {
     EXPECT_EQ(edits, (std::vector<std::string>{"0\U0001F600", "0\U0001F6007"}));
     wchar_t text[16]{};
     GetWindowTextW(edit, text, 16);
-    EXPECT_STREQ(text, L"0\xD83D\xDE00" L"7");
+    EXPECT_STREQ(text,
+                 L"0\xD83D\xDE00"
+                 L"7");
 }
 
 TEST_F(Backend, InputMethodResultsPassTheFilterOneByOne) {

@@ -55,9 +55,10 @@ struct Burst : RunningProgram {
             const bool check = played.size() % checkEvery == 0;
             const model::Visible shown = check ? player.ShownWithColours(want) : player.Shown(want);
             if (seen != dialogs || shown != want) {
-                ADD_FAILURE() << "step " << played.size() << ": " << model::Format({a}) << "\n  window: "
-                              << model::Describe(shown) << ", " << seen.size() << " dialog(s)\n  model:  "
-                              << model::Describe(want) << ", " << dialogs.size() << " dialog(s)"
+                ADD_FAILURE() << "step " << played.size() << ": " << model::Format({a})
+                              << "\n  window: " << model::Describe(shown) << ", " << seen.size()
+                              << " dialog(s)\n  model:  " << model::Describe(want) << ", " << dialogs.size()
+                              << " dialog(s)"
                               << "\n  replay: ORV_BURST_REPLAY='" << model::Format(played) << "'";
                 return false;
             }
@@ -107,7 +108,8 @@ TEST_F(Burst, RandomRealInputMatchesTheModelAndKeepsMemory) {
     // (printed): a few hundred bytes over 2,000 steps; a longer run (ORV_BURST_STEPS) catches less.
     const auto bound = [](SIZE_T b) { return b + b * 3 / 100 + 512 * 1024; };
     std::printf("a leak of more than %llu bytes a step fails this run\n",
-                static_cast<unsigned long long>((bound(before.Private) - before.Private) / std::max<unsigned long long>(1, steps)));
+                static_cast<unsigned long long>((bound(before.Private) - before.Private) /
+                                                std::max<unsigned long long>(1, steps)));
     EXPECT_LE(after.WorkingSet, bound(before.WorkingSet));
     EXPECT_LE(after.Private, bound(before.Private));
 }

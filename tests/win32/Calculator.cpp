@@ -40,10 +40,8 @@ void Walk(HWND parent, const std::string& parentName, std::map<std::string, HWND
             const RECT expected = ExpectedPlace(c);
             if (c.Parent == parentName && SameClass(c.Class, cls) && EqualRect(&place, &expected)) name = c.Name;
         }
-        if (name.empty())
-            unexpected.push_back({cls, parentName, TextOf(h), place});
-        else
-            byName[name] = h;
+        if (name.empty()) unexpected.push_back({cls, parentName, TextOf(h), place});
+        else byName[name] = h;
         if (!name.empty()) Walk(h, name, byName, unexpected);
     }
 }

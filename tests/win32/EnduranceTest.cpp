@@ -28,7 +28,8 @@ TEST_F(Endurance, AHundredThousandCharacterPasteGivesTheErrorBoxPromptly) {
     const auto start = std::chrono::steady_clock::now();
     Chord(VK_SHIFT, VK_INSERT);
     HWND box = program.WaitForPopup("#32770", 60000);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     std::printf("the error box for a 100,000-character paste came after %lld ms\n", static_cast<long long>(ms));
     ASSERT_NE(box, nullptr) << "no error box within a minute";
     // The field took the text whole, and the box quotes all of it.

@@ -85,7 +85,8 @@ std::vector<std::string> ReadText(HWND text, HFONT font, const RECT& place, int 
         SetTextColor(canvas.Dc(), GetSysColor(COLOR_WINDOWTEXT));
         const std::wstring wide = Widen(piece);
         RECT all{0, 0, room, lineHeight};
-        DrawTextW(canvas.Dc(), wide.c_str(), static_cast<int>(wide.size()), &all, DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
+        DrawTextW(canvas.Dc(), wide.c_str(), static_cast<int>(wide.size()), &all,
+                  DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
         SelectObject(canvas.Dc(), previous);
         const TPixels drawn = canvas.Pixels();
         const DWORD paper = drawn.At(room - 1, 0);
@@ -177,7 +178,8 @@ TEST_F(ErrorBox, KeepsWithinTwoThirdsOfTheWorkAreaAndShowsWholeLines) {
         ASSERT_NE(look.Box, nullptr) << "no error box";
         EXPECT_EQ(look.Dpi, TestDpi());
         EXPECT_EQ(look.Title, ApplicationTitle);
-        EXPECT_TRUE(look.Text == c.Text) << "the static does not hold the whole text: " << look.Text.size() << " characters";
+        EXPECT_TRUE(look.Text == c.Text) << "the static does not hold the whole text: " << look.Text.size()
+                                         << " characters";
         EXPECT_TRUE(look.Icon) << "no stop icon";
         EXPECT_EQ(look.Buttons, std::vector<std::string>{"OK"});
 
@@ -203,11 +205,10 @@ TEST_F(ErrorBox, KeepsWithinTwoThirdsOfTheWorkAreaAndShowsWholeLines) {
         std::printf("%d lines of %d pixels shown, %ld pixels wide; read: \"%s\"...\n", lines, look.LineHeight,
                     look.TextPlace.right - look.TextPlace.left, look.Lines.empty() ? "" : look.Lines.front().c_str());
         EXPECT_TRUE(lines >= 1 && lines <= 20) << lines;
-        if (c.Long)
-            EXPECT_TRUE(lines == 20 || height + look.LineHeight > workHeight * 2 / 3) << lines << " lines";
-        else
-            EXPECT_EQ(lines, 1);
-        EXPECT_EQ(static_cast<int>(look.Lines.size()), lines) << "line " << look.Lines.size() + 1 << " shows no next words whole";
+        if (c.Long) EXPECT_TRUE(lines == 20 || height + look.LineHeight > workHeight * 2 / 3) << lines << " lines";
+        else EXPECT_EQ(lines, 1);
+        EXPECT_EQ(static_cast<int>(look.Lines.size()), lines)
+            << "line " << look.Lines.size() + 1 << " shows no next words whole";
         ASSERT_FALSE(look.Lines.empty());
         EXPECT_EQ(look.Lines.front().substr(0, c.FirstWords.size()), c.FirstWords);
     }

@@ -40,7 +40,8 @@ std::vector<bool> MaskOf(HICON icon) {
 }
 
 TEST(Icon, BackgroundShowsUnchangedWhereThePictureIsTransparent) {
-    HMODULE program = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE program =
+        LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(program, nullptr) << "cannot open OrvantheCalc.exe";
     auto icon = static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, Size, Size, 0));
     ASSERT_NE(icon, nullptr) << "no icon 1";
@@ -57,8 +58,10 @@ TEST(Icon, BackgroundShowsUnchangedWhereThePictureIsTransparent) {
         const DWORD expected = Rgb(GetRValue(back), GetGValue(back), GetBValue(back));
         int tinted = 0, hidden = 0;
         for (int i = 0; i < Size * Size; ++i) {
-            if (mask[static_cast<std::size_t>(i)] && drawn.back().Data[static_cast<std::size_t>(i)] != expected) ++tinted;
-            if (!mask[static_cast<std::size_t>(i)] && drawn.back().Data[static_cast<std::size_t>(i)] == expected) ++hidden;
+            if (mask[static_cast<std::size_t>(i)] && drawn.back().Data[static_cast<std::size_t>(i)] != expected)
+                ++tinted;
+            if (!mask[static_cast<std::size_t>(i)] && drawn.back().Data[static_cast<std::size_t>(i)] == expected)
+                ++hidden;
         }
         EXPECT_EQ(tinted, 0) << "transparent pixels that do not show the background";
         EXPECT_LT(hidden, Size * Size - transparent) << "no picture drawn";
@@ -66,7 +69,8 @@ TEST(Icon, BackgroundShowsUnchangedWhereThePictureIsTransparent) {
     // The picture itself is opaque: the same on either background.
     int differing = 0;
     for (int i = 0; i < Size * Size; ++i)
-        if (!mask[static_cast<std::size_t>(i)] && drawn[0].Data[static_cast<std::size_t>(i)] != drawn[1].Data[static_cast<std::size_t>(i)])
+        if (!mask[static_cast<std::size_t>(i)] &&
+            drawn[0].Data[static_cast<std::size_t>(i)] != drawn[1].Data[static_cast<std::size_t>(i)])
             ++differing;
     EXPECT_EQ(differing, 0) << "picture pixels that change with the background";
 

@@ -58,8 +58,8 @@ TEST_F(Keys, EveryChordReachesTheFilterAsTheTableSays) {
         key = 0;  // nothing reaches the text, and no box opens
     };
     for (const TChordCharacter& row : ChordCharacters()) {
-        SCOPED_TRACE(testing::Message() << "key " << static_cast<unsigned>(row.Chord.Key) << (row.Chord.Ctrl ? " +Ctrl" : "")
-                                        << (row.Chord.Shift ? " +Shift" : ""));
+        SCOPED_TRACE(testing::Message() << "key " << static_cast<unsigned>(row.Chord.Key)
+                                        << (row.Chord.Ctrl ? " +Ctrl" : "") << (row.Chord.Shift ? " +Shift" : ""));
         TInput in;
         if (row.Chord.Ctrl) in.Down(VK_CONTROL);
         if (row.Chord.Shift) in.Down(VK_SHIFT);

@@ -23,11 +23,13 @@ int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSE
 
 HWND TPlayer::Popup(const char* className, DWORD timeoutMs) const {
     HWND found = nullptr;
-    Soon([&] {
-        const auto p = FProgram.Popups(className);
-        found = p.empty() ? nullptr : p.front();
-        return found != nullptr;
-    }, timeoutMs);
+    Soon(
+        [&] {
+            const auto p = FProgram.Popups(className);
+            found = p.empty() ? nullptr : p.front();
+            return found != nullptr;
+        },
+        timeoutMs);
     return found;
 }
 
@@ -71,15 +73,17 @@ bool TPlayer::Pick(const char* list, int index) {
         RECT r{}, last{};
         LRESULT top = -1, lastTop = -2;
         int still = 0;
-        Soon([&] {
-            last = r;
-            lastTop = top;
-            r = ClientOnScreen(shown);
-            top = SendMessageW(shown, LB_GETTOPINDEX, 0, 0);
-            still = EqualRect(&r, &last) && top == lastTop && r.bottom > r.top ? still + 1 : 0;
-            if (still < 3) Sleep(8);
-            return still >= 3;
-        }, 1000);
+        Soon(
+            [&] {
+                last = r;
+                lastTop = top;
+                r = ClientOnScreen(shown);
+                top = SendMessageW(shown, LB_GETTOPINDEX, 0, 0);
+                still = EqualRect(&r, &last) && top == lastTop && r.bottom > r.top ? still + 1 : 0;
+                if (still < 3) Sleep(8);
+                return still >= 3;
+            },
+            1000);
         const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
         in.Click({(r.left + r.right) / 2, r.top + item * (index - static_cast<int>(top)) + item / 2});
         in.Send();
@@ -109,14 +113,10 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
         case ActionKind::Type:
             Focus(field);
             Caret(field, a.Position);
-            if (a.Character >= U'0' && a.Character <= U'9')
-                in.Key(static_cast<WORD>(a.Character));
-            else if (a.Character == 8)
-                in.Key(VK_BACK);
-            else if (a.Character == 13)
-                in.Key(VK_RETURN);
-            else
-                in.Character(a.Character);
+            if (a.Character >= U'0' && a.Character <= U'9') in.Key(static_cast<WORD>(a.Character));
+            else if (a.Character == 8) in.Key(VK_BACK);
+            else if (a.Character == 13) in.Key(VK_RETURN);
+            else in.Character(a.Character);
             break;
         case ActionKind::Delete:
             Focus(field);
@@ -179,11 +179,13 @@ model::Colour TPlayer::InkOf(HWND field) const {
 model::Visible TPlayer::ShownWithColours(const model::Visible& expected) const {
     model::Visible v;
     // A field repaints a moment after its colour changed.
-    Soon([&] {
-        v = Shown(expected);
-        v.ExperienceColour = InkOf(FCalc["Edit3"]);
-        v.ReputationColour = InkOf(FCalc["Edit4"]);
-        return v == expected;
-    }, 2000);
+    Soon(
+        [&] {
+            v = Shown(expected);
+            v.ExperienceColour = InkOf(FCalc["Edit3"]);
+            v.ReputationColour = InkOf(FCalc["Edit4"]);
+            return v == expected;
+        },
+        2000);
     return v;
 }

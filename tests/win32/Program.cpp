@@ -72,11 +72,13 @@ std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className)
 
 HWND WaitForTopLevel(DWORD processId, const std::string& className, DWORD timeoutMs) {
     HWND found = nullptr;
-    WaitFor([&] {
-        const auto windows = TopLevelWindows(processId, className);
-        found = windows.empty() ? nullptr : windows.front();
-        return found != nullptr;
-    }, timeoutMs);
+    WaitFor(
+        [&] {
+            const auto windows = TopLevelWindows(processId, className);
+            found = windows.empty() ? nullptr : windows.front();
+            return found != nullptr;
+        },
+        timeoutMs);
     return found;
 }
 
@@ -94,11 +96,13 @@ TProgram::TProgram() {
     si.cb = sizeof si;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &FInfo))
         throw std::runtime_error("cannot start OrvantheCalc.exe");
-    WaitFor([&] {
-        auto w = TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm");
-        FWindow = w.empty() ? nullptr : w.front();
-        return FWindow != nullptr;
-    }, 20000);
+    WaitFor(
+        [&] {
+            auto w = TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm");
+            FWindow = w.empty() ? nullptr : w.front();
+            return FWindow != nullptr;
+        },
+        20000);
     if (!FWindow) throw std::runtime_error("OrvantheCalc.exe showed no window");
     // The first control has focus once the window is up; then wait for the painting to end.
     WaitFor([&] { return Focus() != nullptr; });
@@ -174,19 +178,23 @@ void Settle(HWND window) {
     RECT r{};
     GetWindowRect(window, &r);
     TPixels last = ScreenPixels(r);
-    WaitFor([&] {
-        Sleep(150);
-        TPixels now = ScreenPixels(r);
-        const bool same = now.Data == last.Data;
-        last = std::move(now);
-        return same;
-    }, 5000);
+    WaitFor(
+        [&] {
+            Sleep(150);
+            TPixels now = ScreenPixels(r);
+            const bool same = now.Data == last.Data;
+            last = std::move(now);
+            return same;
+        },
+        5000);
 }
 
 bool Activate(HWND window) {
-    return WaitFor([&] {
-        if (GetForegroundWindow() == window) return true;
-        SetForegroundWindow(window);
-        return false;
-    }, 5000);
+    return WaitFor(
+        [&] {
+            if (GetForegroundWindow() == window) return true;
+            SetForegroundWindow(window);
+            return false;
+        },
+        5000);
 }

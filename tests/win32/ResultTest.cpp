@@ -17,11 +17,14 @@ struct Results : RunningProgram {
         const COLORREF paper = GetSysColor(COLOR_WINDOW);
         DWORD ink = 0xFFFFFFFF;
         // Give the field a moment to repaint after its text changed.
-        WaitFor([&] {
-            const auto colours = InkColours(ClientPixels(calc[name]), Rgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
-            ink = colours.size() == 1 && colours.begin()->second > 10 ? colours.begin()->first : 0xFFFFFFFF;
-            return ink != 0xFFFFFFFF;
-        }, 2000);
+        WaitFor(
+            [&] {
+                const auto colours =
+                    InkColours(ClientPixels(calc[name]), Rgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
+                ink = colours.size() == 1 && colours.begin()->second > 10 ? colours.begin()->first : 0xFFFFFFFF;
+                return ink != 0xFFFFFFFF;
+            },
+            2000);
         return ink;
     }
     TPlayer player{program, calc};
@@ -33,7 +36,8 @@ TEST_F(Results, ColourBySize) {
         const char* Target;
         const char* Shown;
         DWORD Colour;
-    } cases[] = {{__LINE__, "20", "29621", Blue}, {__LINE__, "30", "159029", Green}, {__LINE__, "110", "100922320", Red}};
+    } cases[] = {
+        {__LINE__, "20", "29621", Blue}, {__LINE__, "30", "159029", Green}, {__LINE__, "110", "100922320", Red}};
     Key(VK_TAB);  // the target level
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Line);

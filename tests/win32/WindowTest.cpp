@@ -41,8 +41,8 @@ TEST_F(Window, CaptionFrameSizeAndCentre) {
     EXPECT_LE(std::abs((r.top + r.bottom) - sh), 1) << "not centred down";
 
     // The frame offers no handle to resize by, and a double click on the caption does not maximise.
-    const POINT edges[] = {{r.right - 1, (r.top + r.bottom) / 2}, {(r.left + r.right) / 2, r.bottom - 1},
-                           {r.right - 1, r.bottom - 1}};
+    const POINT edges[] = {
+        {r.right - 1, (r.top + r.bottom) / 2}, {(r.left + r.right) / 2, r.bottom - 1}, {r.right - 1, r.bottom - 1}};
     for (POINT p : edges) {
         const auto hit = SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
         EXPECT_TRUE(hit < HTSIZEFIRST || hit > HTSIZELAST) << "resize handle at " << p.x << "," << p.y;
@@ -84,7 +84,8 @@ TEST_F(Window, ListsOnlyChooseAndHoldTheirEntries) {
         const auto n = SendMessageW(h, CB_GETCOUNT, 0, 0);
         for (int i = 0; i < n; ++i) {
             std::wstring text(static_cast<std::size_t>(SendMessageW(h, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-            text.resize(static_cast<std::size_t>(SendMessageW(h, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
+            text.resize(
+                static_cast<std::size_t>(SendMessageW(h, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
             entries.push_back(Narrow(text));
         }
         EXPECT_EQ(entries, list.Entries);
@@ -156,8 +157,9 @@ bool Uniform(const TPixels& p, int x, int y, int dx, int dy, int length) {
 // The ink a label's caption draws in its font at the test's DPI, as a static control draws it:
 // true where a pixel of the label's area is ink.
 std::vector<bool> CaptionInk(const std::string& caption, bool bold, int width, int height) {
-    HFONT font = CreateFontW(-Px(16), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+    HFONT font =
+        CreateFontW(-Px(16), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
     TCanvas canvas(width, height, RGB(255, 255, 255));
     HGDIOBJ old = SelectObject(canvas.Dc(), font);
     RECT all{0, 0, width, height};
@@ -174,7 +176,8 @@ std::vector<bool> CaptionInk(const std::string& caption, bool bold, int width, i
 
 TEST_F(Window, FieldsAreWholeAndCaptionsLieBeneathThem) {
     // The window as it opens, then with its captions hidden.
-    const std::vector<std::string> controls = {"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox1", "ComboBox2", "CheckBox1"};
+    const std::vector<std::string> controls = {"Edit1",     "Edit2",     "Edit3",    "Edit4",
+                                               "ComboBox1", "ComboBox2", "CheckBox1"};
     const std::vector<std::string> labels = {"Label1", "Label2", "Label3"};
     auto screenOf = [&](const std::string& name) {
         RECT r{};
@@ -214,8 +217,7 @@ TEST_F(Window, FieldsAreWholeAndCaptionsLieBeneathThem) {
         GetWindowRect(calc[name], &label);
         const TPixels& with = shown[name];
         const TPixels& without = bare[name];
-        const std::vector<bool> expected =
-            CaptionInk(TextOf(calc[name]), name == "Label3", with.Width, with.Height);
+        const std::vector<bool> expected = CaptionInk(TextOf(calc[name]), name == "Label3", with.Width, with.Height);
         int wrong = 0, ink = 0;
         for (int y = 0; y < with.Height; ++y)
             for (int x = 0; x < with.Width; ++x) {

@@ -67,8 +67,8 @@ TNativeControl Native(const TComponentDesc& d) {
         case K::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, 0, Widen(d.Caption)};
         case K::GroupBox: return {L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, Widen(d.Caption)};
         case K::Edit:
-            return {L"EDIT", static_cast<DWORD>(ES_AUTOHSCROLL | WS_TABSTOP | (d.ReadOnly ? ES_READONLY : 0)), WS_EX_CLIENTEDGE,
-                    Widen(d.Text)};
+            return {L"EDIT", static_cast<DWORD>(ES_AUTOHSCROLL | WS_TABSTOP | (d.ReadOnly ? ES_READONLY : 0)),
+                    WS_EX_CLIENTEDGE, Widen(d.Text)};
         case K::ComboBox: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, L""};
         case K::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, Widen(d.Caption)};
         case K::XPManifest: break;
@@ -80,7 +80,8 @@ TNativeControl Native(const TComponentDesc& d) {
 void FitList(HWND list, const TComponentDesc& d, UINT dpi) {
     const int height = Scale(d.Height, dpi), entry = Scale(d.ItemHeight, dpi);
     SendMessageW(list, CB_SETITEMHEIGHT, 0, entry);
-    SetWindowPos(list, nullptr, 0, 0, Scale(d.Width, dpi), height + static_cast<int>(d.Items.size()) * entry + Scale(4, dpi),
+    SetWindowPos(list, nullptr, 0, 0, Scale(d.Width, dpi),
+                 height + static_cast<int>(d.Items.size()) * entry + Scale(4, dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The selection field's height as the box measures itself, until it has the layout's.
     auto field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
@@ -113,9 +114,10 @@ int main() {
     for (const TComponentDesc& d : layout.Components) {
         const TNativeControl n = Native(d);
         if (!n.Class) continue;
-        HWND c = CreateWindowExW(n.ExStyle, n.Class, n.Text.c_str(), WS_CHILD | WS_VISIBLE | n.Style, Scale(d.Left, dpi),
-                                 Scale(d.Top, dpi), Scale(d.Width, dpi), Scale(d.Height, dpi), made.at(d.Parent),
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), GetModuleHandleW(nullptr), nullptr);
+        HWND c =
+            CreateWindowExW(n.ExStyle, n.Class, n.Text.c_str(), WS_CHILD | WS_VISIBLE | n.Style, Scale(d.Left, dpi),
+                            Scale(d.Top, dpi), Scale(d.Width, dpi), Scale(d.Height, dpi), made.at(d.Parent),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), GetModuleHandleW(nullptr), nullptr);
         SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(d.ParentFont ? layout.Font : d.Font, dpi)), FALSE);
         if (d.Kind == TComponentKind::GroupBox) {
             const auto proc = reinterpret_cast<LONG_PTR>(GroupBoxProc);
@@ -127,7 +129,8 @@ int main() {
             FitList(c, d, dpi);
             SendMessageW(c, CB_SETCURSEL, static_cast<WPARAM>(d.ItemIndex), 0);
         }
-        if (d.Kind == TComponentKind::CheckBox) SendMessageW(c, BM_SETCHECK, d.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        if (d.Kind == TComponentKind::CheckBox)
+            SendMessageW(c, BM_SETCHECK, d.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
         if (d.Kind == TComponentKind::Label) labels.push_back(c);
         if (d.Name == "Edit1") first = c;
         made[d.Name] = c;
