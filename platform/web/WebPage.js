@@ -244,6 +244,9 @@ mergeInto(LibraryManager.library, {
     OrvPage.get(handle).remove();
     OrvPage.elements[handle] = null;
     delete OrvPage.boxes[handle];
+    // A click on "OK" leaves the document's selection in the box; while it is there, a field
+    // given the focus back shows its caret but takes no typed text.
+    document.getSelection().removeAllRanges();
     if (box.focus && box.focus.focus) box.focus.focus();
   },
 });

@@ -81,5 +81,73 @@ export async function waitBox(page) {
 // Closes the open box with its button, as a player clicks it.
 export async function answerBox(page) {
   await page.click('dialog.orv-box[open] button');
-  await page.waitForFunction(() => !document.querySelector('dialog.orv-box'));
+  await page.waitForFunction(() => !document.querySelector("dialog.orv-box[open]"));
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Keys pressed together: press(page, 'Control', 'KeyV') holds the first ones down while the last
+// is pressed.
+export async function chord(page, ...keys) {
+  const last = keys.pop();
+  for (const k of keys) await page.keyboard.down(k);
+  await page.keyboard.press(last);
+  for (const k of keys.reverse()) await page.keyboard.up(k);
+}
+
+// Replaces a level field's text by typing it, key by key, over the selected old text.
+export async function typeLevel(page, id, text) {
+  await page.focus('#' + id);
+  await page.keyboard.press('Home');
+  await chord(page, 'Shift', 'End');
+  for (const c of text) await page.keyboard.press(c);
+}
+
+// Picks entry index of a drop-down list as a player does with the keyboard: the list opened, the
+// entry reached from the top, Enter.
+export async function pick(page, id, index) {
+  await page.focus('#' + id);
+  await chord(page, 'Alt', 'ArrowDown');
+  await sleep(50);
+  await page.keyboard.press('Home');
+  for (let i = 0; i < index; ++i) await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((id, index) => document.getElementById(id).selectedIndex === index, {}, id, index);
+}
+
+// The RGBA pixels of an element's inner part (its border left out) as the page shows it.
+export async function pixels(page, selector, inset = 3) {
+  const box = await page.$eval(selector, (e) => { const r = e.getBoundingClientRect(); return {x: r.x, y: r.y, width: r.width, height: r.height}; });
+  const clip = {x: box.x + inset, y: box.y + inset, width: box.width - 2 * inset, height: box.height - 2 * inset};
+  const png = await page.screenshot({clip, encoding: 'base64'});
+  const decoder = await page.browser().newPage();
+  try {
+    return await decoder.evaluate(async (b64) => {
+      const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return {width: image.width, height: image.height, data: Array.from(g.getImageData(0, 0, image.width, image.height).data)};
+    }, png);
+  } finally {
+    await decoder.close();
+  }
+}
+
+// The colour of the text in an element: of its pixels, the one furthest from the background
+// (the most common pixel).
+export function inkColour({data}) {
+  const count = new Map();
+  for (let i = 0; i < data.length; i += 4) {
+    const key = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+    count.set(key, (count.get(key) || 0) + 1);
+  }
+  const background = [...count.entries()].sort((a, b) => b[1] - a[1])[0][0];
+  const bg = [background >> 16, (background >> 8) & 255, background & 255];
+  let best = null, bestDistance = -1;
+  for (let i = 0; i < data.length; i += 4) {
+    const d = Math.abs(data[i] - bg[0]) + Math.abs(data[i + 1] - bg[1]) + Math.abs(data[i + 2] - bg[2]);
+    if (d > bestDistance) { bestDistance = d; best = [data[i], data[i + 1], data[i + 2]]; }
+  }
+  return best;
 }
