@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import {answerBox, launch, open, serve, shown, site, waitBox} from './Page.mjs';
 
-const artifacts = new URL('../../artifacts/web/', import.meta.url).pathname;
+const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + '/';
 let browser;
 before(async () => {
   browser = await launch();
