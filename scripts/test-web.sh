@@ -8,7 +8,9 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages emscripten nodejs npm chromium fonts-arphic-uming
+need_packages emscripten nodejs chromium fonts-arphic-uming
+# Debian's npm, unless the installed Node.js brings its own (and then conflicts with it).
+command -v npm >/dev/null || need_packages npm
 
 mkdir -p build
 echo "Building the web preset (log: build/web-build.log)"

@@ -3,21 +3,25 @@
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
+import {gzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
-// Serves the folder on a free port of localhost; the server and its address.
-export async function serve(folder) {
+// Serves the folder on a free port of localhost; the server and its address. With gzip, every
+// file goes compressed, as a static host sends it.
+export async function serve(folder, {gzip = false} = {}) {
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (path.endsWith('/')) path += 'index.html';
     const file = join(folder, normalize(path));
     try {
       const body = await readFile(file);
-      response.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache'});
-      response.end(body);
+      const headers = {'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
+      if (gzip) headers['Content-Encoding'] = 'gzip';
+      response.writeHead(200, headers);
+      response.end(gzip ? gzipSync(body, {level: 6}) : body);
     } catch {
       response.writeHead(404);
       response.end();
@@ -28,6 +32,19 @@ export async function serve(folder) {
 }
 
 export const site = process.env.ORV_WEB_SITE || new URL('../../build/web/app/web/site', import.meta.url).pathname;
+
+// The built site served and a browser whose tabs may use the clipboard on it.
+export async function startSite() {
+  const {server, url} = await serve(site);
+  const browser = await launch();
+  await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  return {server, url, browser};
+}
+
+export async function stopSite(running) {
+  await running?.browser?.close();
+  running?.server?.close();
+}
 
 export async function launch() {
   return puppeteer.launch({
@@ -150,4 +167,16 @@ export function inkColour({data}) {
     if (d > bestDistance) { bestDistance = d; best = [data[i], data[i + 1], data[i + 2]]; }
   }
   return best;
+}
+
+const NAMED = {default: [0, 0, 0], blue: [0, 0, 255], green: [0, 128, 0], red: [255, 0, 0]};
+
+// The named colour (the default window text, blue, green or red) the text of a field is drawn in,
+// from the page's pixels; fails when the ink is none of them.
+export async function colourOf(page, id) {
+  const ink = inkColour(await pixels(page, '#' + id));
+  const distance = (c) => Math.abs(c[0] - ink[0]) + Math.abs(c[1] - ink[1]) + Math.abs(c[2] - ink[2]);
+  const [name, rgb] = Object.entries(NAMED).sort((a, b) => distance(a[1]) - distance(b[1]))[0];
+  if (distance(rgb) >= 90) throw new Error(`${id}: ink ${ink} is no named colour (nearest ${name})`);
+  return name;
 }

@@ -7,7 +7,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {chord, inkColour, launch, open, openBox, pick, pixels, serve, site, sleep} from './Page.mjs';
+import {chord, colourOf, open, openBox, pick, sleep, startSite, stopSite} from './Page.mjs';
 
 const seed = process.env.ORV_BURST_SEED || '20261217';
 const steps = process.env.ORV_BURST_STEPS || '300';
@@ -22,15 +22,8 @@ for (let c = 1; c <= 26; ++c) CONTROL_KEYS[c] ??= ['Control', 'Key' + String.fro
 const COLOURS = {'rgb(0, 0, 0)': 'default', 'rgb(0, 0, 255)': 'blue', 'rgb(0, 128, 0)': 'green', 'rgb(255, 0, 0)': 'red'};
 
 let server, url, browser;
-before(async () => {
-  ({server, url} = await serve(site));
-  browser = await launch();
-  await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+before(async () => { ({server, url, browser} = await startSite()); });
+after(() => stopSite({server, browser}));
 
 async function visible(page) {
   return page.evaluate((colours) => {
@@ -111,9 +104,7 @@ test(`a burst of ${steps} random actions shows what the window model predicts (s
   }
   // The last colours as drawn, read from the pixels.
   const final = plan.at(-1).shown;
-  const ink = inkColour(await pixels(page, '#Edit3'));
-  const named = {default: [0, 0, 0], blue: [0, 0, 255], green: [0, 128, 0], red: [255, 0, 0]}[final.colour3];
-  assert.ok(Math.abs(ink[0] - named[0]) + Math.abs(ink[1] - named[1]) + Math.abs(ink[2] - named[2]) < 90, `Edit3 ink ${ink}, ${final.colour3} expected`);
+  assert.equal(await colourOf(page, 'Edit3'), final.colour3);
   console.log(`seed ${seed}: ${plan.length} steps, ${answered} boxes answered`);
   assert.deepEqual(page.errors, []);
   await page.close();

@@ -3,38 +3,19 @@
 // reader is told.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {answerBox, chord, inkColour, launch, open, openBox, pick, pixels, serve, shown, site, sleep, typeLevel, waitBox} from './Page.mjs';
+import {answerBox, chord, colourOf, open, openBox, pick, shown, sleep, startSite, stopSite, typeLevel, waitBox} from './Page.mjs';
 
 const TITLE = 'Orvanthe经验计算器(110级版)';
 const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
-const COLOURS = {default: [0, 0, 0], blue: [0, 0, 255], green: [0, 128, 0], red: [255, 0, 0]};
 
 let server, url, browser;
-before(async () => {
-  ({server, url} = await serve(site));
-  browser = await launch();
-  await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+before(async () => { ({server, url, browser} = await startSite()); });
+after(() => stopSite({server, browser}));
 
 async function fresh(options) {
   const page = await open(browser, url, options);
   page.cdp = await page.createCDPSession();
   return page;
-}
-
-// The named colour the text of a field is drawn in, from the page's pixels.
-async function colourOf(page, id) {
-  const ink = inkColour(await pixels(page, '#' + id));
-  const [name, rgb] = Object.entries(COLOURS)
-    .map(([n, c]) => [n, c, Math.abs(c[0] - ink[0]) + Math.abs(c[1] - ink[1]) + Math.abs(c[2] - ink[2])])
-    .sort((a, b) => a[2] - b[2])[0];
-  const distance = Math.abs(rgb[0] - ink[0]) + Math.abs(rgb[1] - ink[1]) + Math.abs(rgb[2] - ink[2]);
-  assert.ok(distance < 90, `${id}: ink ${ink} is no named colour (nearest ${name})`);
-  return name;
 }
 
 function band(text) {
@@ -204,18 +185,14 @@ describe('the page', () => {
     has('textbox', '经验消耗', true);
     has('textbox', '信誉消耗', true);
     has('combobox', '倍数修正');
-    await page.keyboard.press('KeyA');
-    await waitBox(page);
-    const box = (await page.cdp.send('Accessibility.getFullAXTree')).nodes.find((n) => n.role.value === 'dialog');
-    assert.equal(box?.name.value, TITLE);
-    assert.equal(box?.description?.value, '只能输入数字');
-    await answerBox(page);
-    await page.keyboard.press('Backspace');
-    await waitBox(page);
-    const error = (await page.cdp.send('Accessibility.getFullAXTree')).nodes.find((n) => n.role.value === 'alertdialog');
-    assert.equal(error?.name.value, TITLE);
-    assert.equal(error?.description?.value, "'' is not a valid integer value.");
-    await answerBox(page);
+    for (const [key, role, text] of [['KeyA', 'dialog', '只能输入数字'], ['Backspace', 'alertdialog', "'' is not a valid integer value."]]) {
+      await page.keyboard.press(key);
+      await waitBox(page);
+      const box = (await page.cdp.send('Accessibility.getFullAXTree')).nodes.find((n) => n.role.value === role);
+      assert.equal(box?.name.value, TITLE, role);
+      assert.equal(box?.description?.value, text, role);
+      await answerBox(page);
+    }
     await page.close();
   });
 
