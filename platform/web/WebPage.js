@@ -4,8 +4,8 @@
 // components through the peers, and only their answer (let the browser act, or not) comes back.
 //
 // The handlers may open a box and wait in it (Asyncify, see WebDialog.cpp); while one waits the
-// page is inert, so no user event reaches C++ then. Events the page raises on its own in that
-// time (a resize) are ignored, or done again once the box is closed.
+// page is inert, so no user event reaches C++ then. A resize in that time is ignored, and the
+// window placed again once the box is gone.
 mergeInto(LibraryManager.library, {
   $OrvPage__deps: ['malloc', 'free'],
   $OrvPage: {
@@ -248,5 +248,6 @@ mergeInto(LibraryManager.library, {
     // given the focus back shows its caret but takes no typed text.
     document.getSelection().removeAllRanges();
     if (box.focus && box.focus.focus) box.focus.focus();
+    setTimeout(function() { window.dispatchEvent(new Event('resize')); }, 0);
   },
 });

@@ -154,6 +154,22 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('the window stands in the middle of the viewport, also after a resize during a box', async () => {
+    const page = await fresh({width: 800, height: 400});
+    const corner = () => page.$eval('#Form1', (w) => [w.offsetLeft, w.offsetTop]);
+    assert.deepEqual(await corner(), [135, 118]);
+    await page.setViewport({width: 1001, height: 601});
+    await page.waitForFunction(() => document.getElementById('Form1').offsetLeft !== 135);
+    assert.deepEqual(await corner(), [235, 218]);
+    await page.keyboard.press('KeyA');
+    await waitBox(page);
+    await page.setViewport({width: 700, height: 300});
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('Form1').offsetLeft !== 235);
+    assert.deepEqual(await corner(), [85, 68]);
+    await page.close();
+  });
+
   test('Tab visits the controls in the window\'s tab order', async () => {
     const page = await fresh();
     const order = [await page.evaluate(() => document.activeElement.id)];
