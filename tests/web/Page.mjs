@@ -125,11 +125,15 @@ export async function typeLevel(page, id, text) {
 export async function pick(page, id, index) {
   await page.focus('#' + id);
   await chord(page, 'Alt', 'ArrowDown');
-  await sleep(50);
+  // Keys reach the entries only once the list is open; before, each would pick one.
+  await page.waitForFunction((id) => document.getElementById(id).matches(':open'), {}, id);
   await page.keyboard.press('Home');
   for (let i = 0; i < index; ++i) await page.keyboard.press('ArrowDown');
   await page.keyboard.press('Enter');
-  await page.waitForFunction((id, index) => document.getElementById(id).selectedIndex === index, {}, id, index);
+  await page.waitForFunction((id, index) => {
+    const list = document.getElementById(id);
+    return !list.matches(':open') && list.selectedIndex === index;
+  }, {timeout: 5000}, id, index);
 }
 
 // The RGBA pixels of an element's inner part (its border left out) as the page shows it.
