@@ -77,6 +77,18 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('a result field has no filter: Ctrl+A and Ctrl+C select and copy its text', async () => {
+    const page = await fresh();
+    await page.keyboard.press('End');
+    await page.keyboard.press('5');
+    await page.focus('#Edit3');
+    await chord(page, 'Control', 'KeyA');
+    await chord(page, 'Control', 'KeyC');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '100921329');
+    assert.equal(await openBox(page), null);
+    await page.close();
+  });
+
   test('Backspace, Delete and the caret keys edit as usual', async () => {
     const page = await fresh();
     await page.focus('#Edit2');
