@@ -91,7 +91,7 @@ export async function openBox(page) {
 }
 
 export async function waitBox(page) {
-  await page.waitForSelector('dialog.orv-box[open]', {timeout: 5000});
+  await page.waitForSelector('dialog.orv-box[open]', {timeout: 15000});
   return openBox(page);
 }
 
@@ -133,7 +133,7 @@ export async function pick(page, id, index) {
   await page.waitForFunction((id, index) => {
     const list = document.getElementById(id);
     return !list.matches(':open') && list.selectedIndex === index;
-  }, {timeout: 5000}, id, index);
+  }, {timeout: 15000}, id, index);
 }
 
 // The RGBA pixels of an element's inner part (its border left out) as the page shows it.

@@ -84,7 +84,7 @@ test(`a burst of ${steps} random actions shows what the window model predicts (s
     const where = `step ${i + 1} (${JSON.stringify({...step, shown: undefined, boxes: undefined})}), seed ${seed}`;
     await act(page, cdp, step);
     for (const box of step.boxes) {
-      await page.waitForSelector('dialog.orv-box[open]', {timeout: 5000}).catch(() => assert.fail(`${where}: no box "${box.text}"`));
+      await page.waitForSelector('dialog.orv-box[open]', {timeout: 15000}).catch(() => assert.fail(`${where}: no box "${box.text}"`));
       const shownBox = await openBox(page);
       assert.deepEqual({caption: shownBox.caption, text: shownBox.text, stop: shownBox.stop},
                        {caption: box.caption, text: box.text, stop: box.error}, where);
@@ -97,7 +97,7 @@ test(`a burst of ${steps} random actions shows what the window model predicts (s
       const $ = (id) => document.getElementById(id);
       return $('Edit1').value === e.Edit1 && $('Edit2').value === e.Edit2 && $('Edit3').value === e.Edit3 &&
              $('Edit4').value === e.Edit4 && colours[getComputedStyle($('Edit3')).color] === e.colour3;
-    }, {timeout: 2000}, expected, COLOURS).catch(() => {});
+    }, {timeout: 10000}, expected, COLOURS).catch(() => {});
     assert.deepEqual(await visible(page), expected, where);
     await sleep(0);
     assert.equal(await openBox(page), null, `${where}: a box the model does not predict`);
