@@ -24,6 +24,10 @@ constexpr std::uint8_t BlueOf(TColor c) { return static_cast<std::uint8_t>(c >> 
 
 enum class TFontCharset { Ansi, Default };
 
+// Song (Ming) style faces that show the program's Simplified Chinese texts where its own face
+// "宋体" is not installed, best first: the window keeps the look of its Windows counterpart.
+inline constexpr const char* SongStyleFaces[] = {"AR PL UMing CN", "Noto Serif CJK SC", "Source Han Serif SC"};
+
 // A font description. Height is the character height in pixels at 96 dots per inch.
 struct TFontDesc {
     std::string Name;

@@ -75,6 +75,8 @@ echo "In process: the handler's time per keystroke"
 build/bench/bench/handler_bench --benchmark_format=json --benchmark_out="$out/handler.json" \
     ${1:+--benchmark_min_time=0.05} >/dev/null
 
+scripts/bench-web.sh ${1:+--short} >>"$rows"
+
 echo
 /usr/bin/python3 bench/table.py --rows "$rows" --handler "$out/handler.json" \
     --exe "$W/app/win32/OrvantheCalc.exe" "$W/bench/floor/win32/EmptyWindow.exe" "$W/bench/floor/win32/EchoWindow.exe" \

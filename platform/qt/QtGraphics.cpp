@@ -22,8 +22,7 @@ QPalette::ColorRole SystemRole(TColor color) {
 QString FindFamily(const QString& wanted) {
     const QStringList installed = QFontDatabase::families();
     if (installed.contains(wanted)) return wanted;
-    // Song (Ming) faces first, so the window keeps the look of its Windows counterpart.
-    for (const char* song : {"AR PL UMing CN", "Noto Serif CJK SC", "Source Han Serif SC"})
+    for (const char* song : SongStyleFaces)
         if (installed.contains(QString::fromUtf8(song))) return QString::fromUtf8(song);
     const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     if (!chinese.isEmpty()) return chinese.front();

@@ -1,0 +1,29 @@
+#include "WebBackend.h"
+
+#include <emscripten/emscripten.h>
+
+#include "WebErrorBox.h"
+#include "WebForm.h"
+#include "WebMessageDialog.h"
+
+void TWebBackend::TitleChanged(const std::string& title) { orv_page_set_title(title.c_str()); }
+
+std::unique_ptr<TFormPeer> TWebBackend::CreatePeers(TForm& form) { return std::make_unique<TWebFormPeer>(form); }
+
+void TWebBackend::Run(TForm& mainForm) {
+    auto* peer = dynamic_cast<TWebFormPeer*>(mainForm.Peer());
+    if (!peer) return;
+    peer->Show();
+    // The browser's event loop dispatches from here on. main() must not return, or the
+    // application and its forms would be destroyed under the page: the program leaves it with
+    // everything alive, and the page's listeners call in until the page is closed.
+    emscripten_exit_with_live_runtime();
+}
+
+void TWebBackend::ShowMessageDialog(const std::string& caption, const std::string& text) {
+    ShowWebMessageDialog(caption, text);
+}
+
+void TWebBackend::ShowErrorBox(const std::string& caption, const std::string& text) { ShowWebErrorBox(caption, text); }
+
+std::unique_ptr<TBackend> CreateBackend() { return std::make_unique<TWebBackend>(); }

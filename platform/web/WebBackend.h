@@ -1,0 +1,16 @@
+// The web backend: the forms' windows on the page, the browser's own event loop and the two
+// boxes. It shows and reports; behaviour stays in the components.
+#pragma once
+
+#include <memory>
+
+#include "platform/Backend.h"
+
+class TWebBackend : public TBackend {
+public:
+    void TitleChanged(const std::string& title) override;
+    std::unique_ptr<TFormPeer> CreatePeers(TForm& form) override;
+    void Run(TForm& mainForm) override;
+    void ShowMessageDialog(const std::string& caption, const std::string& text) override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+};

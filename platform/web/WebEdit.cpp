@@ -1,0 +1,68 @@
+#include "WebEdit.h"
+
+#include <emscripten/emscripten.h>
+
+#include "WebGraphics.h"
+#include "platform/KeyChords.h"
+
+TWebEditPeer::TWebEditPeer(TEdit& edit, TElement parent)
+    : TWebControlPeer(edit, CreateElement("input", parent)), FEdit(edit) {
+    const TElement field = Element();
+    SetAttribute(field, "class", "orv-edit");
+    SetAttribute(field, "type", "text");
+    // The browser's own helpers would change the text without a key: none of them.
+    for (const char* off : {"autocomplete", "autocorrect", "autocapitalize"}) SetAttribute(field, off, "off");
+    SetAttribute(field, "spellcheck", "false");
+    if (edit.ReadOnly()) SetAttribute(field, "readonly", "");
+    orv_page_set_field_value(field, edit.Text().c_str());
+    FontChanged();
+    orv_page_listen_edit(field, this);
+}
+
+void TWebEditPeer::TextChanged() {
+    if (FieldValue(Element()) != FEdit.Text()) orv_page_set_field_value(Element(), FEdit.Text().c_str());
+}
+
+void TWebEditPeer::FontChanged() {
+    TWebControlPeer::FontChanged();
+    SetStyle(Element(), "background-color", CssColor(FEdit.Color()));
+}
+
+bool TWebEditPeer::KeyDown(char32_t cap, bool ctrl, bool shift) {
+    const std::optional<TChar> typed = ChordCharacter({cap, ctrl, shift});
+    if (!typed) return true;
+    TChar key = *typed;
+    if (!FEdit.UserKeyPress(key)) return false;
+    if (key != *typed) {
+        Type(key);
+        return false;
+    }
+    // Enter and Escape insert nothing in a single-line field; the control codes keep their field
+    // actions (Ctrl+C copies, Backspace deletes, ...).
+    return key != U'\r' && key != U'\n' && key != U'\x1b';
+}
+
+void TWebEditPeer::Typed(std::u32string_view text) {
+    FEdit.UserKeyPresses(text, [this](TChar key) { Type(key); });
+}
+
+void TWebEditPeer::Edited(const std::string& text) { FEdit.UserEdited(text); }
+
+void TWebEditPeer::Type(char32_t key) {
+    if (FEdit.ReadOnly()) return;
+    if (key == U'\b') {
+        orv_page_field_backspace(Element());
+    } else {
+        if (key < 0x20 || key == 0x7F) return;
+        orv_page_field_insert(Element(), key);
+    }
+    FEdit.UserEdited(FieldValue(Element()));
+}
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE int orv_web_edit_key(TWebEditPeer* peer, int cap, int ctrl, int shift) {
+    return peer->KeyDown(static_cast<char32_t>(cap), ctrl != 0, shift != 0) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void orv_web_edit_typed(TWebEditPeer* peer, const char32_t* text) { peer->Typed(text); }
+EMSCRIPTEN_KEEPALIVE void orv_web_edit_edited(TWebEditPeer* peer, const char* text) { peer->Edited(text); }
+}

@@ -1,0 +1,70 @@
+#include "WebForm.h"
+
+#include <stdexcept>
+
+#include <emscripten/emscripten.h>
+
+#include "WebCheckBox.h"
+#include "WebComboBox.h"
+#include "WebEdit.h"
+#include "WebGraphics.h"
+#include "WebGroupBox.h"
+#include "WebLabel.h"
+#include "platform/ComponentClasses.h"
+#include "platform/Navigation.h"
+#include "platform/Placement.h"
+
+TWebFormPeer::TWebFormPeer(TForm& form) : FForm(form), FWindow(CreateElement("main", 0)) {
+    SetAttribute(FWindow, "class", "orv-window");
+    SetAttribute(FWindow, "id", form.Name());
+    orv_page_set_bounds(FWindow, 0, 0, form.ClientWidth(), form.ClientHeight());
+    SetStyle(FWindow, "background-color", CssColor(form.Color()));
+    ApplyFont(FWindow, form.Font().Desc());
+    TextChanged();
+    Build(form, FWindow);
+    for (const TChild& child : FChildren) child.Control->SetPeer(child.Peer.get());
+    orv_page_listen_resize(this);
+}
+
+TWebFormPeer::~TWebFormPeer() {
+    for (const TChild& child : FChildren) child.Control->SetPeer(nullptr);
+}
+
+void TWebFormPeer::Build(TWinControl& parent, TElement element) {
+    for (TControl* control : NativeOrder(parent)) {
+        std::unique_ptr<TWebControlPeer> peer = MakePeerOf<TWebPeerOf, TWebControlPeer>(*control, element);
+        orv_page_set_bounds(peer->Element(), control->Left(), control->Top(), control->Width(), control->Height());
+        SetAttribute(peer->FocusElement(), "id", control->Name());
+        if (control->TabStop()) SetAttribute(peer->FocusElement(), "aria-label", AccessibleNameOf(*control));
+        const TElement inner = peer->Element();
+        FChildren.push_back({control, std::move(peer)});
+        if (auto* group = dynamic_cast<TGroupBox*>(control)) Build(*group, inner);
+    }
+}
+
+const TWebControlPeer& TWebFormPeer::PeerOf(const TControl& control) const {
+    for (const TChild& child : FChildren)
+        if (child.Control == &control) return *child.Peer;
+    throw std::logic_error("no element for component " + control.Name());
+}
+
+void TWebFormPeer::Show() {
+    Place();
+    const std::vector<TControl*> sequence = TabSequence(FForm);
+    if (!sequence.empty()) orv_page_focus(PeerOf(*sequence.front()).FocusElement());
+}
+
+void TWebFormPeer::Place() {
+    if (FForm.Position() != TPosition::ScreenCenter) {
+        orv_page_set_bounds(FWindow, FForm.Left(), FForm.Top(), -1, -1);
+        return;
+    }
+    const TViewport viewport = Viewport();
+    const TScreenPoint corner =
+        CentredOnScreen({0, 0, viewport.Width, viewport.Height}, FForm.ClientWidth(), FForm.ClientHeight());
+    orv_page_set_bounds(FWindow, corner.X, corner.Y, -1, -1);
+}
+
+void TWebFormPeer::TextChanged() { orv_page_set_title(FForm.Caption().c_str()); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void orv_web_form_place(TWebFormPeer* peer) { peer->Place(); }

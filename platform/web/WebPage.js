@@ -1,0 +1,253 @@
+// The page's side of the web peers: the elements they are shown by, addressed from C++ by a
+// small integer handle, and the listeners that report what the user did to the peers' exported
+// entry points. Nothing here decides what an input means: keys, typed text and edits go to the
+// components through the peers, and only their answer (let the browser act, or not) comes back.
+//
+// The handlers may open a box and wait in it (Asyncify, see WebDialog.cpp); while one waits the
+// page is inert, so no user event reaches C++ then. A resize in that time is ignored, and the
+// window placed again once the box is gone.
+mergeInto(LibraryManager.library, {
+  $OrvPage__deps: ['malloc', 'free'],
+  $OrvPage: {
+    elements: [null],
+    boxes: {},
+    // The US key caps the chord table names, by the key's place on the keyboard (event.code).
+    caps: {Backspace: 8, Enter: 13, NumpadEnter: 13, Escape: 27, Space: 32, BracketLeft: 91,
+           Backslash: 92, BracketRight: 93, Minus: 45, Equal: 61, Semicolon: 59, Quote: 39,
+           Comma: 44, Period: 46, Slash: 47, Backquote: 96},
+    capOf: function(code) {
+      if (/^Key[A-Z]$/.test(code)) return code.charCodeAt(3);
+      if (/^Digit[0-9]$/.test(code)) return code.charCodeAt(5);
+      return OrvPage.caps[code] || 0;
+    },
+    get: function(handle) { return OrvPage.elements[handle]; },
+    add: function(element) { OrvPage.elements.push(element); return OrvPage.elements.length - 1; },
+    // Calls an exported entry point, unless a box is waiting. Its result, or null when a box is
+    // waiting now (the call went on to show one and continues once it is closed).
+    call: function(name) {
+      if (Asyncify.currData) return null;
+      var args = Array.prototype.slice.call(arguments, 1);
+      var strings = [];
+      // A string goes as UTF-8; {utf32: s} as code points, for text offered character by character.
+      args = args.map(function(a) {
+        var p;
+        if (typeof a === 'string') {
+          p = allocateUTF8(a);
+        } else if (a !== null && typeof a === 'object') {
+          var bytes = lengthBytesUTF32(a.utf32) + 4;
+          p = _malloc(bytes);
+          stringToUTF32(a.utf32, p, bytes);
+        } else {
+          return a;
+        }
+        strings.push(p);
+        return p;
+      });
+      // The entry points copy their strings before anything can wait.
+      var result;
+      try { result = Module['_' + name].apply(null, args); } finally { strings.forEach(function(p) { _free(p); }); }
+      return Asyncify.currData ? null : result;
+    },
+    listenEdit: function(field, peer) {
+      var composing = null;
+      field.addEventListener('keydown', function(e) {
+        if (e.isComposing || e.keyCode === 229) return;
+        var cap = OrvPage.capOf(e.code);
+        if (!cap) return;
+        if (OrvPage.call('orv_web_edit_key', peer, cap, e.ctrlKey && !e.altKey ? 1 : 0, e.shiftKey ? 1 : 0) !== 1)
+          e.preventDefault();
+      });
+      field.addEventListener('beforeinput', function(e) {
+        // Typed text goes through the filter and is inserted by the peer; everything else
+        // (paste, drop, deletions, undo) is the field's own and reported once it is done.
+        if (e.inputType === 'insertText' && !e.isComposing && composing === null) {
+          e.preventDefault();
+          if (e.data) OrvPage.call('orv_web_edit_typed', peer, {utf32: e.data});
+        }
+      });
+      field.addEventListener('compositionstart', function() {
+        composing = {value: field.value, start: field.selectionStart, end: field.selectionEnd};
+      });
+      field.addEventListener('compositionend', function(e) {
+        // The input method's result is offered character by character, as if typed, in place
+        // of what the composition left in the field.
+        var before = composing;
+        composing = null;
+        if (before) {
+          field.value = before.value;
+          field.setSelectionRange(before.start, before.end);
+        }
+        if (e.data) OrvPage.call('orv_web_edit_typed', peer, {utf32: e.data});
+      });
+      field.addEventListener('input', function(e) {
+        if (e.isComposing || composing !== null) return;
+        OrvPage.call('orv_web_edit_edited', peer, field.value);
+      });
+    },
+    // The box's promise of being closed, by its button, Enter or Escape.
+    closed: function(handle) {
+      var box = OrvPage.boxes[handle];
+      return new Promise(function(resolve) { box.resolve = resolve; });
+    },
+  },
+
+  orv_page_create__deps: ['$OrvPage'],
+  orv_page_create: function(tag, parent) {
+    var element = document.createElement(UTF8ToString(tag));
+    (parent ? OrvPage.get(parent) : document.body).appendChild(element);
+    return OrvPage.add(element);
+  },
+  orv_page_set_attribute__deps: ['$OrvPage'],
+  orv_page_set_attribute: function(handle, name, value) {
+    OrvPage.get(handle).setAttribute(UTF8ToString(name), UTF8ToString(value));
+  },
+  orv_page_set_style__deps: ['$OrvPage'],
+  orv_page_set_style: function(handle, name, value) {
+    OrvPage.get(handle).style.setProperty(UTF8ToString(name), UTF8ToString(value));
+  },
+  orv_page_set_bounds__deps: ['$OrvPage'],
+  orv_page_set_bounds: function(handle, left, top, width, height) {
+    var s = OrvPage.get(handle).style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    if (width >= 0) s.width = width + 'px';
+    if (height >= 0) s.height = height + 'px';
+  },
+  orv_page_set_text__deps: ['$OrvPage'],
+  orv_page_set_text: function(handle, text) { OrvPage.get(handle).textContent = UTF8ToString(text); },
+  orv_page_set_title: function(text) { document.title = UTF8ToString(text); },
+  orv_page_focus__deps: ['$OrvPage'],
+  orv_page_focus: function(handle) { OrvPage.get(handle).focus(); },
+  // The viewport's size in CSS pixels into size[0], size[1].
+  orv_page_viewport: function(size) {
+    HEAP32[size >> 2] = document.documentElement.clientWidth;
+    HEAP32[(size >> 2) + 1] = document.documentElement.clientHeight;
+  },
+  orv_page_listen_resize__deps: ['$OrvPage'],
+  orv_page_listen_resize: function(peer) {
+    window.addEventListener('resize', function() { OrvPage.call('orv_web_form_place', peer); });
+  },
+
+  orv_page_field_value__deps: ['$OrvPage'],
+  orv_page_field_value: function(handle) { return allocateUTF8(OrvPage.get(handle).value); },
+  orv_page_set_field_value__deps: ['$OrvPage'],
+  orv_page_set_field_value: function(handle, text) { OrvPage.get(handle).value = UTF8ToString(text); },
+  // Replaces the selection by the character, the caret after it, as typing does.
+  orv_page_field_insert__deps: ['$OrvPage'],
+  orv_page_field_insert: function(handle, character) {
+    var f = OrvPage.get(handle);
+    f.setRangeText(String.fromCodePoint(character), f.selectionStart, f.selectionEnd, 'end');
+  },
+  // Deletes the selection, or else the character before the caret, as Backspace does.
+  orv_page_field_backspace__deps: ['$OrvPage'],
+  orv_page_field_backspace: function(handle) {
+    var f = OrvPage.get(handle), start = f.selectionStart, end = f.selectionEnd;
+    if (start === end) {
+      if (start === 0) return;
+      var low = f.value.charCodeAt(start - 1);
+      start -= low >= 0xDC00 && low <= 0xDFFF && start >= 2 ? 2 : 1;
+    }
+    f.setRangeText('', start, end, 'end');
+  },
+  orv_page_listen_edit__deps: ['$OrvPage'],
+  orv_page_listen_edit: function(handle, peer) { OrvPage.listenEdit(OrvPage.get(handle), peer); },
+
+  orv_page_add_option__deps: ['$OrvPage'],
+  orv_page_add_option: function(handle, text) {
+    var option = document.createElement('option');
+    option.textContent = UTF8ToString(text);
+    OrvPage.get(handle).appendChild(option);
+  },
+  orv_page_set_selected_index__deps: ['$OrvPage'],
+  orv_page_set_selected_index: function(handle, index) { OrvPage.get(handle).selectedIndex = index; },
+  orv_page_listen_select__deps: ['$OrvPage'],
+  orv_page_listen_select: function(handle, peer) {
+    var list = OrvPage.get(handle);
+    list.addEventListener('change', function() { OrvPage.call('orv_web_combo_selected', peer, list.selectedIndex); });
+  },
+
+  orv_page_set_checked__deps: ['$OrvPage'],
+  orv_page_set_checked: function(handle, checked) { OrvPage.get(handle).checked = !!checked; },
+  orv_page_listen_check__deps: ['$OrvPage'],
+  orv_page_listen_check: function(handle, peer) {
+    var box = OrvPage.get(handle);
+    box.addEventListener('change', function() { OrvPage.call('orv_web_check_clicked', peer, box.checked ? 1 : 0); });
+  },
+
+  // A modal box: its caption, the text, one "OK"; with the stop icon when stop is set. Opened
+  // over the inert page and measured: its size into size[0], size[1]. For the error box the text
+  // wraps within two thirds of the viewport and shows the whole lines that fit in two thirds of
+  // its height.
+  orv_page_open_box__deps: ['$OrvPage'],
+  orv_page_open_box: function(stop, caption, text, size) {
+    var dialog = document.createElement('dialog');
+    dialog.className = 'orv-box';
+    var title = document.createElement('div');
+    title.className = 'orv-box-caption';
+    title.id = 'orv-box-caption-' + OrvPage.elements.length;
+    title.textContent = UTF8ToString(caption);
+    var body = document.createElement('div');
+    body.className = 'orv-box-body';
+    var message = document.createElement('div');
+    message.className = 'orv-box-text';
+    message.id = title.id + '-text';
+    message.textContent = UTF8ToString(text);
+    if (stop) {
+      var icon = document.createElement('div');
+      icon.className = 'orv-box-stop';
+      icon.setAttribute('aria-hidden', 'true');
+      body.appendChild(icon);
+      dialog.setAttribute('role', 'alertdialog');
+    }
+    body.appendChild(message);
+    var buttons = document.createElement('div');
+    buttons.className = 'orv-box-buttons';
+    var ok = document.createElement('button');
+    ok.textContent = 'OK';
+    buttons.appendChild(ok);
+    dialog.appendChild(title);
+    dialog.appendChild(body);
+    dialog.appendChild(buttons);
+    dialog.setAttribute('aria-labelledby', title.id);
+    dialog.setAttribute('aria-describedby', message.id);
+    document.body.appendChild(dialog);
+    var handle = OrvPage.add(dialog);
+    var box = OrvPage.boxes[handle] = {focus: document.activeElement, resolve: null};
+    var close = function() { if (dialog.open) dialog.close(); };
+    ok.addEventListener('click', close);
+    dialog.addEventListener('cancel', function(e) { e.preventDefault(); close(); });
+    dialog.addEventListener('close', function() { if (box.resolve) box.resolve(); });
+    dialog.showModal();
+    ok.focus();
+    if (stop) {
+      var viewport = document.documentElement;
+      message.style.maxWidth = Math.floor(viewport.clientWidth * 2 / 3 - (dialog.offsetWidth - message.offsetWidth)) + 'px';
+      var line = parseFloat(getComputedStyle(message).lineHeight);
+      var room = viewport.clientHeight * 2 / 3 - (dialog.offsetHeight - message.offsetHeight);
+      var lines = Math.max(1, Math.floor(room / line));
+      if (message.offsetHeight > lines * line) message.style.height = (lines * line) + 'px';
+    }
+    HEAP32[size >> 2] = dialog.offsetWidth;
+    HEAP32[(size >> 2) + 1] = dialog.offsetHeight;
+    return handle;
+  },
+  orv_page_place_box__deps: ['$OrvPage'],
+  orv_page_place_box: function(handle, left, top) {
+    var s = OrvPage.get(handle).style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+  },
+  // The box is gone: removed, and the focus back where it was.
+  orv_page_remove_box__deps: ['$OrvPage'],
+  orv_page_remove_box: function(handle) {
+    var box = OrvPage.boxes[handle];
+    OrvPage.get(handle).remove();
+    OrvPage.elements[handle] = null;
+    delete OrvPage.boxes[handle];
+    // A click on "OK" leaves the document's selection in the box; while it is there, a field
+    // given the focus back shows its caret but takes no typed text.
+    document.getSelection().removeAllRanges();
+    if (box.focus && box.focus.focus) box.focus.focus();
+    setTimeout(function() { window.dispatchEvent(new Event('resize')); }, 0);
+  },
+});

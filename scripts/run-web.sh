@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the page and serves its folder on localhost, printing the address. With a display it stays
+# serving until stopped (Ctrl+C); without one it opens the page in headless Chromium, saves a
+# screenshot (artifacts/web/run.png), says where it is, and stops serving.
+. "$(dirname "$0")/lib.sh"
+cd "$ROOT"
+need_build_tools
+need_packages emscripten nodejs python3
+mkdir -p build artifacts/web
+cmake --preset web >build/web-build.log 2>&1 || { tail -20 build/web-build.log; exit 1; }
+cmake --build --preset web -j 1 --target orvanthe-calc >>build/web-build.log 2>&1 ||
+    { grep -E "error|FAILED" build/web-build.log | head -20; exit 1; }
+site=build/web/app/web/site
+
+# A free port, chosen by the system.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+address="http://127.0.0.1:$port/"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "The calculator: $address (Ctrl+C stops serving)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+fi
+
+need_packages chromium fonts-arphic-uming
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >build/web-serve.log 2>&1 &
+SERVER_PID=$!
+trap 'kill "$SERVER_PID" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    python3 -c "import urllib.request; urllib.request.urlopen('$address')" 2>/dev/null && break
+    sleep 0.1
+done
+echo "The calculator: $address"
+shot=artifacts/web/run.png
+# The program draws once its module has loaded; the virtual time budget lets it.
+chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=640,300 \
+    --virtual-time-budget=5000 --screenshot="$ROOT/$shot" "$address" >build/web-run-chromium.log 2>&1
+[ -s "$shot" ] || { echo "no screenshot: $(tail -5 build/web-run-chromium.log)" >&2; exit 1; }
+echo "No display: the page was opened in headless Chromium; screenshot: $ROOT/$shot"

@@ -1,0 +1,186 @@
+// The page in a real browser for the tests: the built site served from a local static server, the
+// system's Chromium started headless and driven over the DevTools protocol.
+import {createServer} from 'node:http';
+import {readFile} from 'node:fs/promises';
+import {extname, join, normalize} from 'node:path';
+import {gzipSync} from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
+
+// Serves the folder on a free port of localhost; the server and its address. With gzip, every
+// file goes compressed, as a static host sends it.
+export async function serve(folder, {gzip = false} = {}) {
+  const server = createServer(async (request, response) => {
+    let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (path.endsWith('/')) path += 'index.html';
+    const file = join(folder, normalize(path));
+    try {
+      const body = await readFile(file);
+      const headers = {'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
+      if (gzip) headers['Content-Encoding'] = 'gzip';
+      response.writeHead(200, headers);
+      response.end(gzip ? gzipSync(body, {level: 6}) : body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+}
+
+export const site = process.env.ORV_WEB_SITE || new URL('../../build/web/app/web/site', import.meta.url).pathname;
+
+// The built site served and a browser whose tabs may use the clipboard on it.
+export async function startSite() {
+  const {server, url} = await serve(site);
+  const browser = await launch();
+  await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  return {server, url, browser};
+}
+
+export async function stopSite(running) {
+  await running?.browser?.close();
+  running?.server?.close();
+}
+
+export async function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.ORV_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--lang=zh-CN'],
+  });
+}
+
+// A new tab on the page, once the window is drawn.
+export async function open(browser, url, {width = 800, height = 400, scale = 1} = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({width, height, deviceScaleFactor: scale});
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e));
+  page.errors = errors;
+  await page.goto(url);
+  await page.waitForSelector('#Form1 #Edit1');
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit1');
+  return page;
+}
+
+// Everything a player reads off the window.
+export async function shown(page) {
+  return page.evaluate(() => ({
+    Edit1: document.getElementById('Edit1').value,
+    Edit2: document.getElementById('Edit2').value,
+    Edit3: document.getElementById('Edit3').value,
+    Edit4: document.getElementById('Edit4').value,
+    mode: document.getElementById('ComboBox1').selectedIndex,
+    bonus: document.getElementById('CheckBox1').checked,
+    factor: document.getElementById('ComboBox2').selectedIndex,
+  }));
+}
+
+// The open box: its caption, text, whether it shows the stop icon; null when none is open.
+export async function openBox(page) {
+  return page.evaluate(() => {
+    const d = document.querySelector('dialog.orv-box[open]');
+    if (!d) return null;
+    return {caption: d.querySelector('.orv-box-caption').textContent, text: d.querySelector('.orv-box-text').textContent,
+            stop: !!d.querySelector('.orv-box-stop'), focused: document.activeElement && document.activeElement.textContent};
+  });
+}
+
+export async function waitBox(page) {
+  await page.waitForSelector('dialog.orv-box[open]', {timeout: 15000});
+  return openBox(page);
+}
+
+// Closes the open box with its button, as a player clicks it.
+export async function answerBox(page) {
+  await page.click('dialog.orv-box[open] button');
+  await page.waitForFunction(() => !document.querySelector("dialog.orv-box[open]"));
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Keys pressed together: press(page, 'Control', 'KeyV') holds the first ones down while the last
+// is pressed.
+export async function chord(page, ...keys) {
+  const last = keys.pop();
+  for (const k of keys) await page.keyboard.down(k);
+  await page.keyboard.press(last);
+  for (const k of keys.reverse()) await page.keyboard.up(k);
+}
+
+// Replaces a level field's text by typing it, key by key, over the selected old text.
+export async function typeLevel(page, id, text) {
+  await page.focus('#' + id);
+  await page.keyboard.press('Home');
+  await chord(page, 'Shift', 'End');
+  for (const c of text) await page.keyboard.press(c);
+}
+
+// Picks entry index of a drop-down list as a player does with the keyboard: the list opened, the
+// entry reached from the top, Enter.
+export async function pick(page, id, index) {
+  await page.focus('#' + id);
+  await chord(page, 'Alt', 'ArrowDown');
+  // Keys reach the entries only once the list is open; before, each would pick one.
+  await page.waitForFunction((id) => document.getElementById(id).matches(':open'), {}, id);
+  await page.keyboard.press('Home');
+  for (let i = 0; i < index; ++i) await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((id, index) => {
+    const list = document.getElementById(id);
+    return !list.matches(':open') && list.selectedIndex === index;
+  }, {timeout: 15000}, id, index);
+}
+
+// The RGBA pixels of an element's inner part (its border left out) as the page shows it.
+export async function pixels(page, selector, inset = 3) {
+  const box = await page.$eval(selector, (e) => { const r = e.getBoundingClientRect(); return {x: r.x, y: r.y, width: r.width, height: r.height}; });
+  const clip = {x: box.x + inset, y: box.y + inset, width: box.width - 2 * inset, height: box.height - 2 * inset};
+  const png = await page.screenshot({clip, encoding: 'base64'});
+  const decoder = await page.browser().newPage();
+  try {
+    return await decoder.evaluate(async (b64) => {
+      const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return {width: image.width, height: image.height, data: Array.from(g.getImageData(0, 0, image.width, image.height).data)};
+    }, png);
+  } finally {
+    await decoder.close();
+  }
+}
+
+// The colour of the text in an element: of its pixels, the one furthest from the background
+// (the most common pixel).
+export function inkColour({data}) {
+  const count = new Map();
+  for (let i = 0; i < data.length; i += 4) {
+    const key = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+    count.set(key, (count.get(key) || 0) + 1);
+  }
+  const background = [...count.entries()].sort((a, b) => b[1] - a[1])[0][0];
+  const bg = [background >> 16, (background >> 8) & 255, background & 255];
+  let best = null, bestDistance = -1;
+  for (let i = 0; i < data.length; i += 4) {
+    const d = Math.abs(data[i] - bg[0]) + Math.abs(data[i + 1] - bg[1]) + Math.abs(data[i + 2] - bg[2]);
+    if (d > bestDistance) { bestDistance = d; best = [data[i], data[i + 1], data[i + 2]]; }
+  }
+  return best;
+}
+
+const NAMED = {default: [0, 0, 0], blue: [0, 0, 255], green: [0, 128, 0], red: [255, 0, 0]};
+
+// The named colour (the default window text, blue, green or red) the text of a field is drawn in,
+// from the page's pixels; fails when the ink is none of them.
+export async function colourOf(page, id) {
+  const ink = inkColour(await pixels(page, '#' + id));
+  const distance = (c) => Math.abs(c[0] - ink[0]) + Math.abs(c[1] - ink[1]) + Math.abs(c[2] - ink[2]);
+  const [name, rgb] = Object.entries(NAMED).sort((a, b) => distance(a[1]) - distance(b[1]))[0];
+  if (distance(rgb) >= 90) throw new Error(`${id}: ink ${ink} is no named colour (nearest ${name})`);
+  return name;
+}

@@ -1,0 +1,247 @@
+// The page in a real browser (the system's Chromium, headless, over the DevTools protocol): real
+// key events, input-method composition, the clipboard, what the page draws and what a screen
+// reader is told.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {answerBox, chord, colourOf, open, openBox, pick, shown, sleep, startSite, stopSite, typeLevel, waitBox} from './Page.mjs';
+
+const TITLE = 'Orvanthe经验计算器(110级版)';
+const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
+
+let server, url, browser;
+before(async () => { ({server, url, browser} = await startSite()); });
+after(() => stopSite({server, browser}));
+
+async function fresh(options) {
+  const page = await open(browser, url, options);
+  page.cdp = await page.createCDPSession();
+  return page;
+}
+
+function band(text) {
+  const v = Number(text);
+  return v < 100000 ? 'blue' : v <= 999999 ? 'green' : 'red';
+}
+
+describe('the page', () => {
+  test('"5" typed after "0" gives "05" and 100921329 in red', async () => {
+    const page = await fresh();
+    assert.equal(await colourOf(page, 'Edit3'), 'default');
+    await page.keyboard.press('End');
+    await page.keyboard.press('5');
+    assert.deepEqual(await shown(page), {Edit1: '05', Edit2: '110', Edit3: '100921329', Edit4: '0', mode: 0, bonus: false, factor: 0});
+    assert.equal(await colourOf(page, 'Edit3'), 'red');
+    assert.equal(await colourOf(page, 'Edit4'), 'default');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  const refused = [
+    ['a letter typed on the keyboard', (page) => page.keyboard.press('KeyA')],
+    ['a letter from an input method', (page) => page.cdp.send('Input.insertText', {text: 'a'})],
+    ['a Chinese character composed in an input method', async (page) => {
+      await page.cdp.send('Input.imeSetComposition', {text: 'ni', selectionStart: 2, selectionEnd: 2});
+      await page.cdp.send('Input.insertText', {text: '你'});
+    }],
+    ['Ctrl+V', (page) => chord(page, 'Control', 'KeyV')],
+    ['Ctrl+Shift+A', (page) => chord(page, 'Control', 'Shift', 'KeyA')],
+  ];
+  for (const [what, act] of refused) {
+    test(`${what} gives the digits-only box and leaves the text`, async () => {
+      const page = await fresh();
+      await page.evaluate(() => navigator.clipboard.writeText('7'));
+      await page.keyboard.press('End');
+      await act(page);
+      assert.deepEqual(await waitBox(page), DIGITS_ONLY);
+      // The page is inert while the box is open: a key reaches nothing.
+      await page.keyboard.press('Digit9');
+      await answerBox(page);
+      assert.deepEqual(await shown(page), {Edit1: '0', Edit2: '110', Edit3: '0', Edit4: '0', mode: 0, bonus: false, factor: 0});
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
+      assert.equal(await colourOf(page, 'Edit3'), 'default', 'no recalculation ran');
+      await page.keyboard.press('5');
+      assert.equal((await shown(page)).Edit3, '100921329');
+      await page.close();
+    });
+  }
+
+  test('Paste inserts unfiltered text and recalculates', async () => {
+    const page = await fresh();
+    await page.evaluate(() => navigator.clipboard.writeText('+5'));
+    await page.keyboard.press('Home');
+    await chord(page, 'Shift', 'End');
+    await chord(page, 'Shift', 'Insert');
+    await page.waitForFunction(() => document.getElementById('Edit3').value !== '0');
+    assert.deepEqual(await shown(page), {Edit1: '+5', Edit2: '110', Edit3: '100921329', Edit4: '0', mode: 0, bonus: false, factor: 0});
+    assert.equal(await openBox(page), null);
+    await page.close();
+  });
+
+  test('a result field has no filter: Ctrl+A and Ctrl+C select and copy its text', async () => {
+    const page = await fresh();
+    await page.keyboard.press('End');
+    await page.keyboard.press('5');
+    await page.focus('#Edit3');
+    await chord(page, 'Control', 'KeyA');
+    await chord(page, 'Control', 'KeyC');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '100921329');
+    assert.equal(await openBox(page), null);
+    await page.close();
+  });
+
+  test('Backspace, Delete and the caret keys edit as usual', async () => {
+    const page = await fresh();
+    await page.focus('#Edit2');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    assert.equal((await shown(page)).Edit2, '11');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Delete');
+    assert.equal((await shown(page)).Edit2, '1');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('2');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('0');
+    assert.equal((await shown(page)).Edit2, '210');
+    assert.equal((await shown(page)).Edit3, '0', 'a level above 110 gives 0');
+    assert.equal(await openBox(page), null);
+    await page.close();
+  });
+
+  test('emptying a field gives the error box with the stop icon; the page works after OK', async () => {
+    const page = await fresh();
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    assert.deepEqual(await waitBox(page), {caption: TITLE, text: "'' is not a valid integer value.", stop: true, focused: 'OK'});
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog.orv-box'));
+    assert.deepEqual(await shown(page), {Edit1: '', Edit2: '110', Edit3: '0', Edit4: '0', mode: 0, bonus: false, factor: 0});
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
+    await page.keyboard.press('5');
+    assert.equal((await shown(page)).Edit3, '100921329');
+    assert.equal(await colourOf(page, 'Edit3'), 'red');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the results are drawn blue, green and red by size', async () => {
+    const page = await fresh();
+    const seen = new Set();
+    for (let target = 1; target <= 110 && seen.size < 3; target += 3) {
+      await typeLevel(page, 'Edit2', String(target));
+      const text = (await shown(page)).Edit3;
+      if (seen.has(band(text))) continue;
+      assert.equal(await colourOf(page, 'Edit3'), band(text), `Edit3 showing ${text}`);
+      seen.add(band(text));
+    }
+    assert.deepEqual([...seen].sort(), ['blue', 'green', 'red']);
+    await typeLevel(page, 'Edit1', '50');
+    await typeLevel(page, 'Edit2', '50');
+    assert.equal((await shown(page)).Edit3, '-1');
+    assert.equal(await colourOf(page, 'Edit3'), 'blue');
+    await page.close();
+  });
+
+  test('the multiplier: 151383480 times 7, then times 3, exactly', async () => {
+    const page = await fresh();
+    await page.click('#CheckBox1');
+    assert.equal((await shown(page)).Edit3, '151383480');
+    await pick(page, 'ComboBox2', 6);
+    assert.equal((await shown(page)).Edit3, '1059684360');
+    assert.equal(await colourOf(page, 'Edit3'), 'red');
+    await pick(page, 'ComboBox2', 2);
+    assert.deepEqual(await shown(page), {Edit1: '0', Edit2: '110', Edit3: '3179053080', Edit4: '0', mode: 0, bonus: true, factor: 2});
+    assert.equal(await colourOf(page, 'Edit3'), 'red');
+    assert.equal(await colourOf(page, 'Edit4'), 'default');
+    await page.close();
+  });
+
+  test('skill mode shows experience and reputation', async () => {
+    const page = await fresh();
+    await pick(page, 'ComboBox1', 1);
+    assert.deepEqual(await shown(page), {Edit1: '0', Edit2: '110', Edit3: '13209866', Edit4: '3361550', mode: 1, bonus: false, factor: 0});
+    await page.focus('#CheckBox1');
+    await page.keyboard.press('Space');
+    assert.deepEqual(await shown(page), {Edit1: '0', Edit2: '110', Edit3: '13209866', Edit4: '3361550', mode: 1, bonus: true, factor: 0});
+    await page.close();
+  });
+
+  test('the window stands in the middle of the viewport, also after a resize during a box', async () => {
+    const page = await fresh({width: 800, height: 400});
+    const corner = () => page.$eval('#Form1', (w) => [w.offsetLeft, w.offsetTop]);
+    assert.deepEqual(await corner(), [135, 118]);
+    await page.setViewport({width: 1001, height: 601});
+    await page.waitForFunction(() => document.getElementById('Form1').offsetLeft !== 135);
+    assert.deepEqual(await corner(), [235, 218]);
+    await page.keyboard.press('KeyA');
+    await waitBox(page);
+    await page.setViewport({width: 700, height: 300});
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('Form1').offsetLeft !== 235);
+    assert.deepEqual(await corner(), [85, 68]);
+    await page.close();
+  });
+
+  test('Tab visits the controls in the window\'s tab order', async () => {
+    const page = await fresh();
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (let i = 0; i < 6; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['Edit1', 'Edit2', 'ComboBox1', 'CheckBox1', 'Edit3', 'Edit4', 'ComboBox2']);
+    await chord(page, 'Shift', 'Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit4');
+    await page.close();
+  });
+
+  test('a screen reader is told the name of every control and of each box', async () => {
+    const page = await fresh();
+    const {nodes} = await page.cdp.send('Accessibility.getFullAXTree');
+    const named = nodes.filter((n) => !n.ignored && n.name?.value)
+      .map((n) => [n.role.value, n.name.value, n.properties?.find((p) => p.name === 'readonly')?.value.value ?? false]);
+    const has = (role, name, readonly = false) =>
+      assert.ok(named.some(([r, n, ro]) => r === role && n === name && ro === readonly), `${role} "${name}" in ${JSON.stringify(named)}`);
+    has('RootWebArea', TITLE);
+    has('group', '经验计算');
+    has('group', '经验消耗');
+    has('group', '信誉消耗');
+    has('textbox', '初始等级');
+    has('textbox', '目标等级');
+    has('combobox', '计算类型');
+    has('checkbox', '1.5倍');
+    has('textbox', '经验消耗', true);
+    has('textbox', '信誉消耗', true);
+    has('combobox', '倍数修正');
+    for (const [key, role, text] of [['KeyA', 'dialog', '只能输入数字'], ['Backspace', 'alertdialog', "'' is not a valid integer value."]]) {
+      await page.keyboard.press(key);
+      await waitBox(page);
+      const box = (await page.cdp.send('Accessibility.getFullAXTree')).nodes.find((n) => n.role.value === role);
+      assert.equal(box?.name.value, TITLE, role);
+      assert.equal(box?.description?.value, text, role);
+      await answerBox(page);
+    }
+    await page.close();
+  });
+
+  test('the error box of a long text stays within two thirds of the viewport, showing whole lines', async () => {
+    const page = await fresh({width: 800, height: 400});
+    const long = '1'.repeat(20000) + 'x';
+    await page.evaluate((text) => navigator.clipboard.writeText(text), long);
+    await page.keyboard.press('End');
+    await chord(page, 'Shift', 'Insert');
+    await waitBox(page);
+    const m = await page.evaluate(() => {
+      const d = document.querySelector('dialog.orv-box[open]'), t = d.querySelector('.orv-box-text');
+      return {width: d.offsetWidth, height: d.offsetHeight, left: d.offsetLeft, top: d.offsetTop, text: t.textContent,
+              shown: t.clientHeight, line: parseFloat(getComputedStyle(t).lineHeight)};
+    });
+    assert.equal(m.text, `'0${long}' is not a valid integer value.`);
+    assert.ok(m.width <= 800 * 2 / 3 && m.height <= 400 * 2 / 3, JSON.stringify(m));
+    assert.equal(m.shown % m.line, 0, 'whole lines');
+    assert.ok(m.shown >= 2 * m.line);
+    assert.ok(Math.abs(m.left - (800 - m.width) / 2) <= 1 && Math.abs(m.top - (400 - m.height) / 2) <= 1, 'centred');
+    await answerBox(page);
+    await page.close();
+  });
+});
