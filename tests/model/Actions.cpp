@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/Application.h"
 #include "support/Recorder.h"
@@ -267,6 +268,14 @@ std::vector<Action> Shrink(std::vector<Action> actions,
         }
     }
     return actions;
+}
+
+std::optional<PlanArguments> ReadPlanArguments(int argc, char** argv) {
+    try {
+        if (argc == 3) return PlanArguments{std::stoull(argv[1]), std::stol(argv[2])};
+    } catch (const std::exception&) {}
+    std::fprintf(stderr, "usage: %s SEED STEPS\n", argc > 0 ? argv[0] : "plan");
+    return std::nullopt;
 }
 
 }  // namespace model

@@ -84,13 +84,11 @@ void TypeOver(model::WindowModel& expected, long& step, const char* field, int i
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SEED STEPS\n", argv[0]);
-        return 2;
-    }
-    model::ActionSource source(std::stoull(argv[1]));
+    const auto arguments = model::ReadPlanArguments(argc, argv);
+    if (!arguments) return 2;
+    model::ActionSource source(arguments->Seed);
     model::WindowModel expected;
-    const long steps = std::stol(argv[2]);
+    const long steps = arguments->Steps;
     long step = 1;
     while (step <= steps) {
         const model::Action a = source.Next();

@@ -58,13 +58,11 @@ const char* ColourName(model::Colour c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SEED STEPS\n", argv[0]);
-        return 2;
-    }
-    model::ActionSource source(std::stoull(argv[1]));
+    const auto arguments = model::ReadPlanArguments(argc, argv);
+    if (!arguments) return 2;
+    model::ActionSource source(arguments->Seed);
     model::WindowModel expected;
-    const long steps = std::stol(argv[2]);
+    const long steps = arguments->Steps;
     for (long step = 0; step < steps;) {
         const model::Action a = source.Next();
         const model::Visible before = expected.Shown();
