@@ -270,9 +270,9 @@ std::vector<Action> Shrink(std::vector<Action> actions,
     return actions;
 }
 
-std::optional<PlanArguments> ReadPlanArguments(int argc, char** argv) {
+std::optional<Plan> ReadPlan(int argc, char** argv) {
     try {
-        if (argc == 3) return PlanArguments{std::stoull(argv[1]), std::stol(argv[2])};
+        if (argc == 3) return Plan{ActionSource(std::stoull(argv[1])), WindowModel(), std::stol(argv[2])};
     } catch (const std::exception&) {}
     std::fprintf(stderr, "usage: %s SEED STEPS\n", argc > 0 ? argv[0] : "plan");
     return std::nullopt;

@@ -27,13 +27,15 @@ private:
     std::mt19937_64 FRandom;
 };
 
-// What a program that prints a burst's plan is given: SEED STEPS. Empty, the usage printed, when
-// the arguments are not those.
-struct PlanArguments {
-    std::uint64_t Seed = 0;
+// A burst's plan as a program prints it from its arguments, SEED STEPS: the actions drawn from
+// the seed and the model that predicts the window after each. Empty, the usage printed, when the
+// arguments are not those.
+struct Plan {
+    ActionSource Source;
+    WindowModel Expected;
     long Steps = 0;
 };
-std::optional<PlanArguments> ReadPlanArguments(int argc, char** argv);
+std::optional<Plan> ReadPlan(int argc, char** argv);
 
 // The actions read from bytes, for the fuzzer: every byte string is some action list.
 std::vector<Action> ActionsFromBytes(const std::uint8_t* data, std::size_t size);

@@ -84,14 +84,12 @@ void TypeOver(model::WindowModel& expected, long& step, const char* field, int i
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = model::ReadPlanArguments(argc, argv);
-    if (!arguments) return 2;
-    model::ActionSource source(arguments->Seed);
-    model::WindowModel expected;
-    const long steps = arguments->Steps;
+    auto plan = model::ReadPlan(argc, argv);
+    if (!plan) return 2;
+    model::WindowModel& expected = plan->Expected;
     long step = 1;
-    while (step <= steps) {
-        const model::Action a = source.Next();
+    while (step <= plan->Steps) {
+        const model::Action a = plan->Source.Next();
         const model::Visible before = expected.Shown();
         const char* field = a.Field == 0 ? "Edit1" : "Edit2";
         const std::string& text = a.Field == 0 ? before.Initial : before.Target;

@@ -58,13 +58,11 @@ const char* ColourName(model::Colour c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = model::ReadPlanArguments(argc, argv);
-    if (!arguments) return 2;
-    model::ActionSource source(arguments->Seed);
-    model::WindowModel expected;
-    const long steps = arguments->Steps;
-    for (long step = 0; step < steps;) {
-        const model::Action a = source.Next();
+    auto plan = model::ReadPlan(argc, argv);
+    if (!plan) return 2;
+    model::WindowModel& expected = plan->Expected;
+    for (long step = 0; step < plan->Steps;) {
+        const model::Action a = plan->Source.Next();
         const model::Visible before = expected.Shown();
         if ((a.Kind == model::ActionKind::Mode && a.Index == before.Mode) ||
             (a.Kind == model::ActionKind::Factor && a.Index == before.Factor) ||
