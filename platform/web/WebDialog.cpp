@@ -13,11 +13,14 @@
 // error boundary it runs in). No user event reaches the program meanwhile: the page is inert.
 EM_ASYNC_JS(void, orv_page_wait_box, (TElement box), { await OrvPage.closed(box); });
 
-void RunWebBox(TWebBoxIcon icon, const std::string& caption, const std::string& text) {
+void RunWebBox(TWebBoxIcon icon, const std::string& caption, const std::string& text,
+               const std::function<TViewport(TElement box, TViewport opened)>& layOut) {
     int size[2] = {0, 0};
     const TElement box = orv_page_open_box(icon == TWebBoxIcon::Stop ? 1 : 0, caption.c_str(), text.c_str(), size);
+    TViewport shown{size[0], size[1]};
+    if (layOut) shown = layOut(box, shown);
     const TViewport viewport = Viewport();
-    const TScreenPoint corner = CentredOnScreen({0, 0, viewport.Width, viewport.Height}, size[0], size[1]);
+    const TScreenPoint corner = CentredOnScreen({0, 0, viewport.Width, viewport.Height}, shown.Width, shown.Height);
     orv_page_place_box(box, corner.X, corner.Y);
     orv_page_wait_box(box);
     orv_page_remove_box(box);

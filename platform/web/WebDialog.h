@@ -4,8 +4,14 @@
 // for it waits until it is closed (by its button, Enter or Escape). Each box says how it looks.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "WebPage.h"
 
 enum class TWebBoxIcon { None, Stop };
 
-void RunWebBox(TWebBoxIcon icon, const std::string& caption, const std::string& text);
+// Opens the box; layOut, given the open box, may place its parts and returns the box's size with
+// its frame (as opened, when there is no layOut). Centres it, waits until it is closed, removes it.
+void RunWebBox(TWebBoxIcon icon, const std::string& caption, const std::string& text,
+               const std::function<TViewport(TElement box, TViewport opened)>& layOut = {});

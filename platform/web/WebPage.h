@@ -32,6 +32,10 @@ void orv_page_set_checked(TElement box, int checked);
 void orv_page_listen_check(TElement box, void* peer);
 
 TElement orv_page_open_box(int stop, const char* caption, const char* text, int* size);
+// The error box: what its layout is computed from, its text measured, its parts placed.
+void orv_page_box_metrics(TElement box, int* metrics);
+void orv_page_measure_box_text(TElement box, int length, int width, int longText, int* size);
+void orv_page_lay_out_box(TElement box, const int* layout, int longText, int* size);
 void orv_page_place_box(TElement box, int left, int top);
 void orv_page_remove_box(TElement box);
 }

@@ -219,17 +219,69 @@ mergeInto(LibraryManager.library, {
     dialog.addEventListener('close', function() { if (box.resolve) box.resolve(); });
     dialog.showModal();
     ok.focus();
-    if (stop) {
-      var viewport = document.documentElement;
-      message.style.maxWidth = Math.floor(viewport.clientWidth * 2 / 3 - (dialog.offsetWidth - message.offsetWidth)) + 'px';
-      var line = parseFloat(getComputedStyle(message).lineHeight);
-      var room = viewport.clientHeight * 2 / 3 - (dialog.offsetHeight - message.offsetHeight);
-      var lines = Math.max(1, Math.floor(room / line));
-      if (message.offsetHeight > lines * line) message.style.height = (lines * line) + 'px';
-    }
     HEAP32[size >> 2] = dialog.offsetWidth;
     HEAP32[(size >> 2) + 1] = dialog.offsetHeight;
     return handle;
+  },
+  // What the error box's layout is computed from, in CSS pixels: the viewport, what the dialog
+  // adds round its client area (border, caption), the caption's width, the text's line height and
+  // average character width. The box is laid out by the program from these (ErrorBoxLayout).
+  orv_page_box_metrics__deps: ['$OrvPage'],
+  orv_page_box_metrics: function(handle, out) {
+    var dialog = OrvPage.get(handle), message = dialog.querySelector('.orv-box-text');
+    var caption = dialog.querySelector('.orv-box-caption');
+    var probe = document.createElement('div');
+    probe.className = 'orv-box-probe orv-box-text';
+    probe.textContent = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ';
+    dialog.appendChild(probe);
+    var average = Math.max(1, Math.round(probe.getBoundingClientRect().width / 52));
+    probe.remove();
+    var viewport = document.documentElement;
+    var values = [viewport.clientWidth, viewport.clientHeight, dialog.offsetWidth - dialog.clientWidth,
+                  dialog.offsetHeight - dialog.clientHeight + caption.offsetHeight, Math.ceil(caption.scrollWidth),
+                  Math.round(parseFloat(getComputedStyle(message).lineHeight)), average];
+    for (var i = 0; i < values.length; ++i) HEAP32[(out >> 2) + i] = values[i];
+  },
+  // The size the first length characters (code points) of the box's text take in its font, in
+  // lines no wider than width; a long text also breaks a word longer than a line at the edge.
+  orv_page_measure_box_text__deps: ['$OrvPage'],
+  orv_page_measure_box_text: function(handle, length, width, longText, out) {
+    var dialog = OrvPage.get(handle), message = dialog.querySelector('.orv-box-text');
+    var probe = document.createElement('div');
+    probe.className = 'orv-box-probe orv-box-text' + (longText ? ' orv-box-long' : '');
+    probe.style.maxWidth = width + 'px';
+    probe.textContent = Array.from(message.textContent).slice(0, length).join('');
+    dialog.appendChild(probe);
+    var r = probe.getBoundingClientRect();
+    probe.remove();
+    HEAP32[out >> 2] = Math.ceil(r.width);
+    HEAP32[(out >> 2) + 1] = Math.ceil(r.height);
+  },
+  // Puts the error box's parts where the layout says (client, icon, text and button as left, top,
+  // width, height) and returns its size with its frame. The text element keeps the whole text and
+  // shows only its area.
+  orv_page_lay_out_box__deps: ['$OrvPage'],
+  orv_page_lay_out_box: function(handle, layout, longText, size) {
+    var v = function(i) { return HEAP32[(layout >> 2) + i]; };
+    var dialog = OrvPage.get(handle), body = dialog.querySelector('.orv-box-body');
+    var bar = dialog.querySelector('.orv-box-buttons'), ok = bar.querySelector('button');
+    dialog.classList.add('orv-box-laid');
+    body.appendChild(ok);
+    bar.remove();
+    body.style.width = v(0) + 'px';
+    body.style.height = v(1) + 'px';
+    var place = function(element, i) {
+      var s = element.style;
+      s.left = v(i) + 'px'; s.top = v(i + 1) + 'px'; s.width = v(i + 2) + 'px'; s.height = v(i + 3) + 'px';
+    };
+    place(body.querySelector('.orv-box-stop'), 2);
+    var message = body.querySelector('.orv-box-text');
+    if (longText) message.classList.add('orv-box-long');
+    place(message, 6);
+    place(ok, 10);
+    ok.focus();  // moving it took the focus away
+    HEAP32[size >> 2] = dialog.offsetWidth;
+    HEAP32[(size >> 2) + 1] = dialog.offsetHeight;
   },
   orv_page_place_box__deps: ['$OrvPage'],
   orv_page_place_box: function(handle, left, top) {

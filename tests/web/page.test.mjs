@@ -3,10 +3,12 @@
 // reader is told.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {mkdir} from 'node:fs/promises';
 import {answerBox, chord, colourOf, open, openBox, pick, shown, sleep, startSite, stopSite, typeLevel, waitBox} from './Page.mjs';
 
 const TITLE = 'Orvanthe经验计算器(110级版)';
 const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
+const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + '/';
 
 let server, url, browser;
 before(async () => { ({server, url, browser} = await startSite()); });
@@ -239,7 +241,9 @@ describe('the page', () => {
     assert.equal(m.text, `'0${long}' is not a valid integer value.`);
     assert.ok(m.width <= 800 * 2 / 3 && m.height <= 400 * 2 / 3, JSON.stringify(m));
     assert.equal(m.shown % m.line, 0, 'whole lines');
-    assert.ok(m.shown >= 2 * m.line);
+    assert.ok(m.shown >= 2 * m.line && m.shown <= 20 * m.line, JSON.stringify(m));
+    await mkdir(artifacts, {recursive: true});
+    await page.screenshot({path: `${artifacts}error-box-long-100.png`});
     assert.ok(Math.abs(m.left - (800 - m.width) / 2) <= 1 && Math.abs(m.top - (400 - m.height) / 2) <= 1, 'centred');
     await answerBox(page);
     await page.close();
