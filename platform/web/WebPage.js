@@ -213,10 +213,17 @@ mergeInto(LibraryManager.library, {
     document.body.appendChild(dialog);
     var handle = OrvPage.add(dialog);
     var box = OrvPage.boxes[handle] = {focus: document.activeElement, resolve: null};
-    var close = function() { if (dialog.open) dialog.close(); };
+    // The waiting handler resumes as the box closes, in the same task: the dialog's own close
+    // event comes in a later one, after which a key already meant for the window could be lost.
+    var close = function() {
+      if (dialog.open) dialog.close();
+      var resolve = box.resolve;
+      box.resolve = null;
+      if (resolve) resolve();
+    };
     ok.addEventListener('click', close);
     dialog.addEventListener('cancel', function(e) { e.preventDefault(); close(); });
-    dialog.addEventListener('close', function() { if (box.resolve) box.resolve(); });
+    dialog.addEventListener('close', close);
     dialog.showModal();
     ok.focus();
     HEAP32[size >> 2] = dialog.offsetWidth;
