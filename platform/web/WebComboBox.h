@@ -1,6 +1,7 @@
-// A drop-down list that only chooses, as a select element. A pick by the user (mouse or keyboard)
-// is reported; a selection the program sets is mirrored silently. A select reports a pick only
-// when it changes the entry: picking the entry already shown raises nothing on the page.
+// A drop-down list that only chooses: a combobox element that shows the chosen entry and opens
+// its listbox of entries (WebPage.js). Every pick by the user, with the mouse or the keyboard, is
+// reported, also a pick of the entry already chosen, as the desktop's lists report it; a
+// selection the program sets is shown silently.
 #pragma once
 
 #include "WebControl.h"

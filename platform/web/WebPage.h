@@ -24,9 +24,11 @@ void orv_page_field_insert(TElement field, char32_t character);
 void orv_page_field_backspace(TElement field);
 void orv_page_listen_edit(TElement field, void* peer);
 
-void orv_page_add_option(TElement list, const char* text);
-void orv_page_set_selected_index(TElement list, int index);
-void orv_page_listen_select(TElement list, void* peer);
+// A drop-down list: the combobox element; its entries each entryHeight pixels high.
+TElement orv_page_create_list(TElement parent, const char* name, int entryHeight);
+void orv_page_add_list_entry(TElement list, const char* text);
+void orv_page_set_list_index(TElement list, int index);
+void orv_page_listen_list(TElement list, void* peer);
 
 void orv_page_set_checked(TElement box, int checked);
 void orv_page_listen_check(TElement box, void* peer);

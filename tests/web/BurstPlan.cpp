@@ -5,8 +5,8 @@
 //    "boxes":[{"error":true|false,"caption":"...","text":"..."}],
 //    "shown":{"Edit1":"...","Edit2":"...","Edit3":"...","Edit4":"...","mode":N,"bonus":true|false,
 //             "factor":N,"colour3":"...","colour4":"..."}}
-// Left out, as the page cannot be given them: a pick of the entry a list already shows (a select
-// reports only a change) and the paste of an empty clipboard (the browser then does nothing).
+// Left out, as the page cannot be given it: the paste of an empty clipboard (the browser then does
+// nothing).
 // Usage: web_burst_plan SEED STEPS
 #include <cstdio>
 #include <string>
@@ -63,11 +63,7 @@ int main(int argc, char** argv) {
     model::WindowModel& expected = plan->Expected;
     for (long step = 0; step < plan->Steps;) {
         const model::Action a = plan->Source.Next();
-        const model::Visible before = expected.Shown();
-        if ((a.Kind == model::ActionKind::Mode && a.Index == before.Mode) ||
-            (a.Kind == model::ActionKind::Factor && a.Index == before.Factor) ||
-            (a.Kind == model::ActionKind::Paste && a.Text.empty()))
-            continue;
+        if (a.Kind == model::ActionKind::Paste && a.Text.empty()) continue;
         ++step;
         std::string line = std::string("{\"kind\":\"") + KindName(a.Kind) + "\",\"field\":" + std::to_string(a.Field) +
                            ",\"position\":" + std::to_string(a.Position) +

@@ -4,6 +4,7 @@ import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
 import {gzipSync} from 'node:zlib';
+import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -67,17 +68,20 @@ export async function open(browser, url, {width = 800, height = 400, scale = 1} 
   return page;
 }
 
-// Everything a player reads off the window.
-export async function shown(page) {
-  return page.evaluate(() => ({
-    Edit1: document.getElementById('Edit1').value,
-    Edit2: document.getElementById('Edit2').value,
-    Edit3: document.getElementById('Edit3').value,
-    Edit4: document.getElementById('Edit4').value,
-    mode: document.getElementById('ComboBox1').selectedIndex,
-    bonus: document.getElementById('CheckBox1').checked,
-    factor: document.getElementById('ComboBox2').selectedIndex,
-  }));
+// Everything a player reads off the window; with colours (a map from CSS colour to name), the
+// results' colours too. A list's entry is told by the text it shows.
+export async function shown(page, colours = null) {
+  return page.evaluate((colours) => {
+    const $ = (id) => document.getElementById(id);
+    const entry = (id) => [...$($(id).getAttribute('aria-controls')).children].map((o) => o.textContent).indexOf($(id).textContent);
+    const seen = {Edit1: $('Edit1').value, Edit2: $('Edit2').value, Edit3: $('Edit3').value, Edit4: $('Edit4').value,
+                  mode: entry('ComboBox1'), bonus: $('CheckBox1').checked, factor: entry('ComboBox2')};
+    if (colours) {
+      seen.colour3 = colours[getComputedStyle($('Edit3')).color] ?? 'other';
+      seen.colour4 = colours[getComputedStyle($('Edit4')).color] ?? 'other';
+    }
+    return seen;
+  }, colours);
 }
 
 // The open box: its caption, text, whether it shows the stop icon; null when none is open.
@@ -120,20 +124,29 @@ export async function typeLevel(page, id, text) {
   for (const c of text) await page.keyboard.press(c);
 }
 
-// Picks entry index of a drop-down list as a player does with the keyboard: the list opened, the
-// entry reached from the top, Enter.
-export async function pick(page, id, index) {
-  await page.focus('#' + id);
-  await chord(page, 'Alt', 'ArrowDown');
-  // Keys reach the entries only once the list is open; before, each would pick one.
-  await page.waitForFunction((id) => document.getElementById(id).matches(':open'), {}, id);
-  await page.keyboard.press('Home');
-  for (let i = 0; i < index; ++i) await page.keyboard.press('ArrowDown');
-  await page.keyboard.press('Enter');
-  await page.waitForFunction((id, index) => {
-    const list = document.getElementById(id);
-    return !list.matches(':open') && list.selectedIndex === index;
-  }, {timeout: 15000}, id, index);
+// Whether a drop-down list is open: its entries shown.
+export async function listOpen(page, id) {
+  return page.$eval('#' + id, (list) => list.getAttribute('aria-expanded') === 'true' &&
+                    !document.getElementById(list.getAttribute('aria-controls')).hidden);
+}
+
+// Picks entry index of a drop-down list as a player does, with the keyboard (the list opened, the
+// entry reached from the top, Enter) or with the mouse (a click on the list, then on the entry).
+export async function pick(page, id, index, {mouse = false} = {}) {
+  if (mouse) {
+    await page.click('#' + id);
+    assert.ok(await listOpen(page, id), `${id} opens on a click`);
+    await page.click(`#${id}-list > :nth-child(${index + 1})`);
+  } else {
+    await page.focus('#' + id);
+    await chord(page, 'Alt', 'ArrowDown');
+    assert.ok(await listOpen(page, id), `${id} opens on Alt+Down`);
+    await page.keyboard.press('Home');
+    for (let i = 0; i < index; ++i) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+  }
+  assert.ok(!(await listOpen(page, id)), `${id} closes on the pick`);
+  assert.equal(await page.$eval('#' + id, (list) => list.textContent), await page.$eval(`#${id}-list > :nth-child(${index + 1})`, (o) => o.textContent));
 }
 
 // The RGBA pixels of an element's inner part (its border left out) as the page shows it.

@@ -7,7 +7,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {chord, colourOf, open, openBox, pick, sleep, startSite, stopSite} from './Page.mjs';
+import {chord, colourOf, open, openBox, pick, shown, sleep, startSite, stopSite} from './Page.mjs';
 
 const seed = process.env.ORV_BURST_SEED || '20261217';
 const steps = process.env.ORV_BURST_STEPS || '300';
@@ -25,15 +25,6 @@ let server, url, browser;
 before(async () => { ({server, url, browser} = await startSite()); });
 after(() => stopSite({server, browser}));
 
-async function visible(page) {
-  return page.evaluate((colours) => {
-    const $ = (id) => document.getElementById(id);
-    return {Edit1: $('Edit1').value, Edit2: $('Edit2').value, Edit3: $('Edit3').value, Edit4: $('Edit4').value,
-            mode: $('ComboBox1').selectedIndex, bonus: $('CheckBox1').checked, factor: $('ComboBox2').selectedIndex,
-            colour3: colours[getComputedStyle($('Edit3')).color] ?? 'other', colour4: colours[getComputedStyle($('Edit4')).color] ?? 'other'};
-  }, COLOURS);
-}
-
 // The caret at a position counted in characters, clamped to the text.
 async function caret(page, id, position) {
   await page.focus('#' + id);
@@ -44,7 +35,8 @@ async function caret(page, id, position) {
   }, position);
 }
 
-async function act(page, cdp, a) {
+// Step i: picks alternate between the keyboard and the mouse.
+async function act(page, cdp, a, i) {
   const field = a.field === 0 ? 'Edit1' : 'Edit2';
   switch (a.kind) {
     case 'type': {
@@ -68,8 +60,8 @@ async function act(page, cdp, a) {
       }
       await chord(page, 'Shift', 'Insert');
       break;
-    case 'mode': await pick(page, 'ComboBox1', a.index); break;
-    case 'factor': await pick(page, 'ComboBox2', a.index); break;
+    case 'mode': await pick(page, 'ComboBox1', a.index, {mouse: i % 2 === 1}); break;
+    case 'factor': await pick(page, 'ComboBox2', a.index, {mouse: i % 2 === 1}); break;
     case 'bonus': await page.click('#CheckBox1'); break;
   }
 }
@@ -82,7 +74,7 @@ test(`a burst of ${steps} random actions shows what the window model predicts (s
   let answered = 0;
   for (const [i, step] of plan.entries()) {
     const where = `step ${i + 1} (${JSON.stringify({...step, shown: undefined, boxes: undefined})}), seed ${seed}`;
-    await act(page, cdp, step);
+    await act(page, cdp, step, i).catch((e) => assert.fail(`${where}: ${e.message}`));
     for (const box of step.boxes) {
       await page.waitForSelector('dialog.orv-box[open]', {timeout: 15000}).catch(() => assert.fail(`${where}: no box "${box.text}"`));
       const shownBox = await openBox(page);
@@ -98,7 +90,7 @@ test(`a burst of ${steps} random actions shows what the window model predicts (s
       return $('Edit1').value === e.Edit1 && $('Edit2').value === e.Edit2 && $('Edit3').value === e.Edit3 &&
              $('Edit4').value === e.Edit4 && colours[getComputedStyle($('Edit3')).color] === e.colour3;
     }, {timeout: 10000}, expected, COLOURS).catch(() => {});
-    assert.deepEqual(await visible(page), expected, where);
+    assert.deepEqual(await shown(page, COLOURS), expected, where);
     await sleep(0);
     assert.equal(await openBox(page), null, `${where}: a box the model does not predict`);
   }

@@ -4,7 +4,7 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, chord, colourOf, open, openBox, pick, shown, sleep, startSite, stopSite, typeLevel, waitBox} from './Page.mjs';
+import {answerBox, chord, colourOf, listOpen, open, openBox, pick, shown, sleep, startSite, stopSite, typeLevel, waitBox} from './Page.mjs';
 
 const TITLE = 'Orvanthe经验计算器(110级版)';
 const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
@@ -158,6 +158,43 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('every pick from a list multiplies, also of the entry it shows; keys step through it closed', async () => {
+    const page = await fresh();
+    await typeLevel(page, 'Edit2', '10');
+    const now = async () => { const s = await shown(page); return [s.factor, Number(s.Edit3)]; };
+    assert.deepEqual(await now(), [0, 3578]);
+    await pick(page, 'ComboBox2', 1, {mouse: true});
+    assert.deepEqual(await now(), [1, 7156]);
+    await pick(page, 'ComboBox2', 1, {mouse: true});
+    assert.deepEqual(await now(), [1, 14312], '×2 clicked again');
+    await pick(page, 'ComboBox2', 1);
+    assert.deepEqual(await now(), [1, 28624], '×2 picked again with Enter');
+    // Closed, a key that steps to another entry picks it; one that has nowhere to go picks nothing.
+    for (const [key, expected] of [['ArrowDown', [2, 85872]], ['ArrowUp', [1, 171744]], ['End', [6, 1202208]],
+                                   ['End', [6, 1202208]], ['ArrowRight', [6, 1202208]]]) {
+      await page.keyboard.press(key);
+      assert.deepEqual(await now(), expected, key);
+    }
+    // Open, the keys and the mouse only move the mark: Escape, a press elsewhere and Tab close it
+    // without a pick.
+    await chord(page, 'Alt', 'ArrowDown');
+    await page.keyboard.press('Home');
+    assert.equal(await page.$eval('#ComboBox2', (l) => document.getElementById(l.getAttribute('aria-activedescendant')).textContent), '×1');
+    await page.keyboard.press('Escape');
+    await page.click('#ComboBox2');
+    await page.hover('#ComboBox2-list > :nth-child(1)');
+    await page.mouse.click(5, 5);
+    assert.ok(!(await listOpen(page, 'ComboBox2')));
+    await page.click('#ComboBox2');
+    await chord(page, 'Shift', 'Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit4');
+    assert.ok(!(await listOpen(page, 'ComboBox2')));
+    assert.deepEqual(await now(), [6, 1202208]);
+    assert.equal(await colourOf(page, 'Edit3'), 'red');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('skill mode shows experience and reputation', async () => {
     const page = await fresh();
     await pick(page, 'ComboBox1', 1);
@@ -223,6 +260,21 @@ describe('the page', () => {
       assert.equal(box?.description?.value, text, role);
       await answerBox(page);
     }
+    // A list tells its entry as its value; open, it shows every entry, the chosen one marked.
+    const list = (tree) => tree.nodes.find((n) => n.role.value === 'combobox' && n.name?.value === '倍数修正');
+    const state = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+    const closed = list(await page.cdp.send('Accessibility.getFullAXTree'));
+    assert.equal(closed.value?.value, '×1');
+    assert.equal(state(closed, 'expanded'), false);
+    await page.focus('#ComboBox2');
+    await chord(page, 'Alt', 'ArrowDown');
+    const tree = await page.cdp.send('Accessibility.getFullAXTree');
+    assert.equal(state(list(tree), 'expanded'), true);
+    const entries = tree.nodes.filter((n) => !n.ignored && n.role.value === 'option');
+    assert.deepEqual(entries.map((n) => n.name.value), ['×1', '×2', '×3', '×4', '×5', '×6', '×7']);
+    assert.deepEqual(entries.filter((n) => state(n, 'selected')).map((n) => n.name.value), ['×1']);
+    assert.equal(tree.nodes.find((n) => n.role.value === 'listbox')?.name?.value, '倍数修正');
+    await page.keyboard.press('Escape');
     await page.close();
   });
 

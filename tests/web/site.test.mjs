@@ -87,6 +87,10 @@ describe('the site', () => {
         await waitBox(page);
         await page.screenshot({path: `${artifacts}error-box-${zoom}.png`});
         await answerBox(page);
+        await page.click('#ComboBox2');
+        await page.hover('#ComboBox2-list > :nth-child(3)');
+        await page.screenshot({path: `${artifacts}list-open-${zoom}.png`});
+        await page.keyboard.press('Escape');
         const size = await page.$eval('#Form1', (w) => [w.offsetWidth, w.offsetHeight]);
         assert.deepEqual(size, [530, 164], 'the window keeps its size in CSS pixels');
         await page.close();
