@@ -13,6 +13,7 @@ const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
 // Serves the folder on a free port of localhost; the server and its address. With gzip, every
 // file goes compressed, as a static host sends it.
 export async function serve(folder, {gzip = false} = {}) {
+  const compressed = new Map();  // each file compressed once, as a static host keeps it
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (path.endsWith('/')) path += 'index.html';
@@ -22,7 +23,8 @@ export async function serve(folder, {gzip = false} = {}) {
       const headers = {'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
       if (gzip) headers['Content-Encoding'] = 'gzip';
       response.writeHead(200, headers);
-      response.end(gzip ? gzipSync(body, {level: 6}) : body);
+      if (gzip && !compressed.has(file)) compressed.set(file, gzipSync(body, {level: 6}));
+      response.end(gzip ? compressed.get(file) : body);
     } catch {
       response.writeHead(404);
       response.end();
