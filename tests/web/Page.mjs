@@ -40,7 +40,10 @@ export const site = process.env.ORV_WEB_SITE || new URL('../../build/web/app/web
 export async function startSite() {
   const {server, url} = await serve(site);
   const browser = await launch();
-  await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  // Firefox takes the same from a preference (launch()).
+  if (!firefox) {
+    await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  }
   return {server, url, browser};
 }
 
@@ -49,7 +52,15 @@ export async function stopSite(running) {
   running?.server?.close();
 }
 
+// The browser the tests drive: Chromium, or Firefox when ORV_BROWSER is firefox (over WebDriver
+// BiDi, where the DevTools protocol's own commands are not to be had).
+export const firefox = process.env.ORV_BROWSER === 'firefox';
+
 export async function launch() {
+  if (firefox) {
+    return puppeteer.launch({browser: 'firefox', executablePath: process.env.ORV_FIREFOX || '/usr/bin/firefox-esr', headless: true,
+                             extraPrefsFirefox: {'intl.accept_languages': 'zh-CN', 'dom.events.testing.asyncClipboard': true}});
+  }
   return puppeteer.launch({
     executablePath: process.env.ORV_CHROMIUM || '/usr/bin/chromium',
     headless: true,

@@ -7,7 +7,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {chord, colourOf, open, openBox, pick, shown, sleep, startSite, stopSite} from './Page.mjs';
+import {chord, colourOf, firefox, open, openBox, pick, shown, sleep, startSite, stopSite} from './Page.mjs';
 
 const seed = process.env.ORV_BURST_SEED || '20261217';
 const steps = process.env.ORV_BURST_STEPS || '300';
@@ -36,7 +36,7 @@ async function caret(page, id, position) {
 }
 
 // Step i: picks alternate between the keyboard and the mouse.
-async function act(page, cdp, a, i) {
+async function act(page, a, i) {
   const field = a.field === 0 ? 'Edit1' : 'Edit2';
   switch (a.kind) {
     case 'type': {
@@ -44,7 +44,10 @@ async function act(page, cdp, a, i) {
       const c = a.character;
       if (CONTROL_KEYS[c]) await chord(page, ...CONTROL_KEYS[c]);
       else if (c >= 0x20 && c < 0x7F) await page.keyboard.press(String.fromCharCode(c));
-      else await cdp.send('Input.insertText', {text: String.fromCodePoint(c)});
+      // Another character: from an input method in Chromium; in Firefox, as a key that types it
+      // (a WebDriver key action), which is what reaches the page's input events there.
+      else if (firefox) await page.keyboard.press(String.fromCodePoint(c));
+      else await page.keyboard.sendCharacter(String.fromCodePoint(c));
       break;
     }
     case 'delete':
@@ -70,11 +73,10 @@ test(`a burst of ${steps} random actions shows what the window model predicts (s
   const plan = execFileSync('node', ['--no-experimental-fetch', planner, seed, steps], {encoding: 'utf8', maxBuffer: 1 << 28})
     .trim().split('\n').map((line) => JSON.parse(line));
   const page = await open(browser, url);
-  const cdp = await page.createCDPSession();
   let answered = 0;
   for (const [i, step] of plan.entries()) {
     const where = `step ${i + 1} (${JSON.stringify({...step, shown: undefined, boxes: undefined})}), seed ${seed}`;
-    await act(page, cdp, step, i).catch((e) => assert.fail(`${where}: ${e.message}`));
+    await act(page, step, i).catch((e) => assert.fail(`${where}: ${e.message}`));
     for (const box of step.boxes) {
       await page.waitForSelector('dialog.orv-box[open]', {timeout: 15000}).catch(() => assert.fail(`${where}: no box "${box.text}"`));
       const shownBox = await openBox(page);

@@ -1,14 +1,16 @@
 // The page in a real browser (the system's Chromium, headless, over the DevTools protocol): real
 // key events, input-method composition, the clipboard, what the page draws and what a screen
-// reader is told.
+// reader is told. With ORV_BROWSER=firefox the same in Firefox, over WebDriver BiDi, but for what
+// only the DevTools protocol gives: an input method's text and the accessibility tree.
+const CDP_ONLY = firefox && 'needs the DevTools protocol';
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, chord, colourOf, listOpen, open, openBox, pick, shown, sleep, startSite, stopSite, typeLevel, waitBox} from './Page.mjs';
+import {answerBox, chord, colourOf, firefox, listOpen, open, openBox, pick, shown, sleep, startSite, stopSite, typeLevel, waitBox} from './Page.mjs';
 
 const TITLE = 'Orvanthe经验计算器(110级版)';
 const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
-const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + '/';
+const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + (firefox ? '/firefox/' : '/');
 
 let server, url, browser;
 before(async () => { ({server, url, browser} = await startSite()); });
@@ -16,7 +18,7 @@ after(() => stopSite({server, browser}));
 
 async function fresh(options) {
   const page = await open(browser, url, options);
-  page.cdp = await page.createCDPSession();
+  if (!firefox) page.cdp = await page.createCDPSession();
   return page;
 }
 
@@ -49,7 +51,7 @@ describe('the page', () => {
     ['Ctrl+Shift+A', (page) => chord(page, 'Control', 'Shift', 'KeyA')],
   ];
   for (const [what, act] of refused) {
-    test(`${what} gives the digits-only box and leaves the text`, async () => {
+    test(`${what} gives the digits-only box and leaves the text`, {skip: act.toString().includes('cdp') && CDP_ONLY}, async () => {
       const page = await fresh();
       await page.evaluate(() => navigator.clipboard.writeText('7'));
       await page.keyboard.press('End');
@@ -234,7 +236,7 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('a screen reader is told the name of every control and of each box', async () => {
+  test('a screen reader is told the name of every control and of each box', {skip: CDP_ONLY}, async () => {
     const page = await fresh();
     const {nodes} = await page.cdp.send('Accessibility.getFullAXTree');
     const named = nodes.filter((n) => !n.ignored && n.name?.value)

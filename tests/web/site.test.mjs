@@ -1,11 +1,12 @@
 // The page as a site: installable from its manifest, working offline after its first visit, and
-// how it looks at the browser's zoom of 100 % and 150 % (screenshots in artifacts/web/).
+// how it looks at the browser's zoom of 100 % and 150 % (screenshots in artifacts/web/; from
+// Firefox, with ORV_BROWSER=firefox, in artifacts/web/firefox/).
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, launch, open, serve, shown, site, waitBox} from './Page.mjs';
+import {answerBox, firefox, launch, open, serve, shown, site, waitBox} from './Page.mjs';
 
-const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + '/';
+const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + (firefox ? '/firefox/' : '/');
 let browser;
 before(async () => {
   browser = await launch();
@@ -14,7 +15,7 @@ before(async () => {
 after(async () => { await browser?.close(); });
 
 describe('the site', () => {
-  test('the manifest makes the page installable, with its icons', async () => {
+  test('the manifest makes the page installable, with its icons', {skip: firefox && 'needs the DevTools protocol'}, async () => {
     const {server, url} = await serve(site);
     // Not in a private context: a browser installs nothing from there.
     const page = await open(browser, url);
@@ -50,7 +51,8 @@ describe('the site', () => {
       server.closeAllConnections();
       await new Promise((resolve) => server.close(resolve));
       const response = await page.reload();
-      assert.ok(response.fromServiceWorker(), 'the page came from the service worker');
+      // WebDriver BiDi does not tell where a response came from; with no server, it came from the worker.
+      if (!firefox) assert.ok(response.fromServiceWorker(), 'the page came from the service worker');
       await page.waitForSelector('#Form1 #Edit1');
       await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
       await page.keyboard.press('End');
