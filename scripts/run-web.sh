@@ -31,7 +31,10 @@ done
 echo "The calculator: $address"
 shot=artifacts/web/run.png
 # The program draws once its module has loaded; the virtual time budget lets it.
-chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=640,300 \
+# Chromium's sandbox cannot start as root; for any other user it stays on.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+chromium --headless "${sandbox[@]}" --disable-gpu --hide-scrollbars --window-size=640,300 \
     --virtual-time-budget=5000 --screenshot="$ROOT/$shot" "$address" >build/web-run-chromium.log 2>&1
 [ -s "$shot" ] || { echo "no screenshot: $(tail -5 build/web-run-chromium.log)" >&2; exit 1; }
 echo "No display: the page was opened in headless Chromium; screenshot: $ROOT/$shot"

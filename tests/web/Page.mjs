@@ -64,7 +64,8 @@ export async function launch() {
   return puppeteer.launch({
     executablePath: process.env.ORV_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--lang=zh-CN'],
+    // Chromium's sandbox cannot start as root; for any other user it stays on.
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--font-render-hinting=none', '--lang=zh-CN'],
   });
 }
 
