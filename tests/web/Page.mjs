@@ -70,9 +70,10 @@ export async function launch() {
 }
 
 // A new tab on the page, once the window is drawn.
-export async function open(browser, url, {width = 800, height = 400, scale = 1} = {}) {
+// With phone, a phone's screen: touch, and the page's own viewport width.
+export async function open(browser, url, {width = 800, height = 400, scale = 1, phone = false} = {}) {
   const page = await browser.newPage();
-  await page.setViewport({width, height, deviceScaleFactor: scale});
+  await page.setViewport({width, height, deviceScaleFactor: scale, isMobile: phone, hasTouch: phone});
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
   page.errors = errors;
@@ -128,6 +129,12 @@ export async function chord(page, ...keys) {
   for (const k of keys) await page.keyboard.down(k);
   await page.keyboard.press(last);
   for (const k of keys.reverse()) await page.keyboard.up(k);
+}
+
+// A tap on the middle of an element, as a finger gives it.
+export async function tap(page, selector) {
+  const box = await (await page.$(selector)).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
 // Replaces a level field's text by typing it, key by key, over the selected old text.

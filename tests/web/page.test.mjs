@@ -6,7 +6,7 @@ const CDP_ONLY = firefox && 'needs the DevTools protocol';
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, chord, colourOf, firefox, listOpen, open, openBox, pick, shown, sleep, startSite, stopSite, typeLevel, waitBox} from './Page.mjs';
+import {answerBox, chord, colourOf, firefox, listOpen, open, openBox, pick, shown, sleep, startSite, stopSite, tap, typeLevel, waitBox} from './Page.mjs';
 
 const TITLE = 'Orvanthe经验计算器(110级版)';
 const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
@@ -193,6 +193,26 @@ describe('the page', () => {
     assert.ok(!(await listOpen(page, 'ComboBox2')));
     assert.deepEqual(await now(), [6, 1202208]);
     assert.equal(await colourOf(page, 'Edit3'), 'red');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('on a phone the window shows whole, and taps work its controls and lists', {skip: CDP_ONLY}, async () => {
+    const page = await fresh({width: 390, height: 844, scale: 3, phone: true});
+    const fit = await page.evaluate(() => {
+      const r = document.getElementById('Form1').getBoundingClientRect();
+      return {left: r.left, right: r.right, shown: visualViewport.width, wide: document.documentElement.scrollWidth};
+    });
+    assert.ok(fit.left >= 0 && fit.right <= fit.shown && fit.wide <= fit.shown, `the window within the screen: ${JSON.stringify(fit)}`);
+    await tap(page, '#CheckBox1');
+    for (const expected of ['302766960', '605533920']) {
+      await tap(page, '#ComboBox2');
+      assert.ok(await listOpen(page, 'ComboBox2'));
+      await tap(page, '#ComboBox2-list > :nth-child(2)');
+      assert.deepEqual(await shown(page), {Edit1: '0', Edit2: '110', Edit3: expected, Edit4: '0', mode: 0, bonus: true, factor: 1});
+    }
+    await mkdir(artifacts, {recursive: true});
+    await page.screenshot({path: `${artifacts}phone.png`});
     assert.deepEqual(page.errors, []);
     await page.close();
   });
