@@ -1,6 +1,6 @@
 // A drop-down list that only chooses: a combobox element that shows the chosen entry and opens
-// its listbox of entries (WebPage.js). Every pick by the user, with the mouse or the keyboard, is
-// reported, also a pick of the entry already chosen, as the desktop's lists report it; a
+// its listbox of entries (WebComboBox.js). Every pick by the user, with the mouse or the keyboard,
+// is reported, also a pick of the entry already chosen, as the desktop's lists report it; a
 // selection the program sets is shown silently.
 #pragma once
 
