@@ -1,7 +1,8 @@
 // The page in a real browser (the system's Chromium, headless, over the DevTools protocol): real
 // key events, input-method composition, the clipboard, what the page draws and what a screen
 // reader is told. With ORV_BROWSER=firefox the same in Firefox, over WebDriver BiDi, but for what
-// only the DevTools protocol gives: an input method's text and the accessibility tree.
+// only the DevTools protocol gives: an input method's text, a phone's touch screen and the
+// accessibility tree.
 const CDP_ONLY = firefox && 'needs the DevTools protocol';
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -42,16 +43,16 @@ describe('the page', () => {
 
   const refused = [
     ['a letter typed on the keyboard', (page) => page.keyboard.press('KeyA')],
-    ['a letter from an input method', (page) => page.cdp.send('Input.insertText', {text: 'a'})],
+    ['a letter from an input method', (page) => page.cdp.send('Input.insertText', {text: 'a'}), CDP_ONLY],
     ['a Chinese character composed in an input method', async (page) => {
       await page.cdp.send('Input.imeSetComposition', {text: 'ni', selectionStart: 2, selectionEnd: 2});
       await page.cdp.send('Input.insertText', {text: '你'});
-    }],
+    }, CDP_ONLY],
     ['Ctrl+V', (page) => chord(page, 'Control', 'KeyV')],
     ['Ctrl+Shift+A', (page) => chord(page, 'Control', 'Shift', 'KeyA')],
   ];
-  for (const [what, act] of refused) {
-    test(`${what} gives the digits-only box and leaves the text`, {skip: act.toString().includes('cdp') && CDP_ONLY}, async () => {
+  for (const [what, act, skip = false] of refused) {
+    test(`${what} gives the digits-only box and leaves the text`, {skip}, async () => {
       const page = await fresh();
       await page.evaluate(() => navigator.clipboard.writeText('7'));
       await page.keyboard.press('End');
