@@ -84,7 +84,8 @@ mergeInto(LibraryManager.library, {
             close();
             pick(marked);
           } else {
-            var to = step(k === 'ArrowLeft' || k === 'ArrowRight' ? '' : k, s.marked);
+            // Left and Right step only through a closed list.
+            var to = k === 'ArrowLeft' || k === 'ArrowRight' ? undefined : step(k, s.marked);
             if (to === undefined) return;
             OrvList.mark(list, to);
           }

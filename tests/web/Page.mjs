@@ -55,6 +55,10 @@ export async function stopSite(running) {
 // The browser the tests drive: Chromium, or Firefox when ORV_BROWSER is firefox (over WebDriver
 // BiDi, where the DevTools protocol's own commands are not to be had).
 export const firefox = process.env.ORV_BROWSER === 'firefox';
+// A test's skip reason where it needs the DevTools protocol: false in Chromium.
+export const DEVTOOLS_ONLY = firefox && 'needs the DevTools protocol';
+// Where the tests save their screenshots, Firefox's in a folder of their own.
+export const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + (firefox ? '/firefox/' : '/');
 
 export async function launch() {
   if (firefox) {

@@ -3,15 +3,13 @@
 // reader is told. With ORV_BROWSER=firefox the same in Firefox, over WebDriver BiDi, but for what
 // only the DevTools protocol gives: an input method's text, a phone's touch screen and the
 // accessibility tree.
-const CDP_ONLY = firefox && 'needs the DevTools protocol';
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, chord, colourOf, firefox, listOpen, open, openBox, pick, shown, sleep, startSite, stopSite, tap, typeLevel, waitBox} from './Page.mjs';
+import {answerBox, artifacts, chord, colourOf, DEVTOOLS_ONLY, firefox, listOpen, open, openBox, pick, shown, sleep, startSite, stopSite, tap, typeLevel, waitBox} from './Page.mjs';
 
 const TITLE = 'Orvanthe经验计算器(110级版)';
 const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
-const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + (firefox ? '/firefox/' : '/');
 
 let server, url, browser;
 before(async () => { ({server, url, browser} = await startSite()); });
@@ -43,11 +41,11 @@ describe('the page', () => {
 
   const refused = [
     ['a letter typed on the keyboard', (page) => page.keyboard.press('KeyA')],
-    ['a letter from an input method', (page) => page.cdp.send('Input.insertText', {text: 'a'}), CDP_ONLY],
+    ['a letter from an input method', (page) => page.cdp.send('Input.insertText', {text: 'a'}), DEVTOOLS_ONLY],
     ['a Chinese character composed in an input method', async (page) => {
       await page.cdp.send('Input.imeSetComposition', {text: 'ni', selectionStart: 2, selectionEnd: 2});
       await page.cdp.send('Input.insertText', {text: '你'});
-    }, CDP_ONLY],
+    }, DEVTOOLS_ONLY],
     ['Ctrl+V', (page) => chord(page, 'Control', 'KeyV')],
     ['Ctrl+Shift+A', (page) => chord(page, 'Control', 'Shift', 'KeyA')],
   ];
@@ -198,7 +196,7 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('on a phone the window shows whole, and taps work its controls and lists', {skip: CDP_ONLY}, async () => {
+  test('on a phone the window shows whole, and taps work its controls and lists', {skip: DEVTOOLS_ONLY}, async () => {
     const page = await fresh({width: 390, height: 844, scale: 3, phone: true});
     const fit = await page.evaluate(() => {
       const r = document.getElementById('Form1').getBoundingClientRect();
@@ -257,7 +255,7 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('a screen reader is told the name of every control and of each box', {skip: CDP_ONLY}, async () => {
+  test('a screen reader is told the name of every control and of each box', {skip: DEVTOOLS_ONLY}, async () => {
     const page = await fresh();
     const {nodes} = await page.cdp.send('Accessibility.getFullAXTree');
     const named = nodes.filter((n) => !n.ignored && n.name?.value)

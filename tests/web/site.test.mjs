@@ -4,9 +4,8 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, firefox, launch, open, serve, shown, site, waitBox} from './Page.mjs';
+import {answerBox, artifacts, DEVTOOLS_ONLY, firefox, launch, open, serve, shown, site, waitBox} from './Page.mjs';
 
-const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + (firefox ? '/firefox/' : '/');
 let browser;
 before(async () => {
   browser = await launch();
@@ -15,7 +14,7 @@ before(async () => {
 after(async () => { await browser?.close(); });
 
 describe('the site', () => {
-  test('the manifest makes the page installable, with its icons', {skip: firefox && 'needs the DevTools protocol'}, async () => {
+  test('the manifest makes the page installable, with its icons', {skip: DEVTOOLS_ONLY}, async () => {
     const {server, url} = await serve(site);
     // Not in a private context: a browser installs nothing from there.
     const page = await open(browser, url);
