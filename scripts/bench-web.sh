@@ -8,15 +8,11 @@
 cd "$ROOT"
 need_build_tools
 need_packages emscripten nodejs chromium fonts-arphic-uming
-command -v npm >/dev/null || need_packages npm
 pairs=15 keys=40
 if [ "${1:-}" = "--short" ]; then
     pairs=2 keys=10
 fi
-mkdir -p build
-echo "Web: building the page (log: build/web-bench.log)" >&2
-{ cmake --preset web && cmake --build --preset web -j 1 --target orvanthe-calc; } >build/web-bench.log 2>&1 ||
-    { grep -E "error|FAILED" build/web-bench.log | head -20 >&2; exit 1; }
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error) >>build/web-bench.log 2>&1
+build_preset web orvanthe-calc >&2
+npm_packages >&2
 echo "Web: the page beside its floor page in Chromium" >&2
 node bench/web/PageBench.mjs build/web/app/web/site bench/web/floor --pairs "$pairs" --keys "$keys"

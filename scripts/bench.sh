@@ -20,22 +20,17 @@ if [ "${1:-}" = "--short" ]; then
     pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2
 fi
 
-mkdir -p build
-echo "Building the programs and their floors (log: build/bench.log)"
-{
-    cmake --preset linux &&
-        cmake --build --preset linux -j 1 --target orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow desktop_bench &&
-        cmake --preset windows &&
-        cmake --build --preset windows -j 1 --target OrvantheCalc EmptyWindow EchoWindow ControlsWindow &&
-        cmake --preset bench && cmake --build --preset bench -j 1 --target handler_bench
-} >build/bench.log 2>&1 || { grep -E "error|FAILED|Error" build/bench.log | head -20; exit 1; }
+build_preset linux orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow desktop_bench
+build_preset windows OrvantheCalc EmptyWindow EchoWindow ControlsWindow
+build_preset bench handler_bench
 
 L=build/linux W=build/windows
 out=artifacts/bench
 mkdir -p "$out"
 rows=$(mktemp) runtime=$(mktemp -d)
-export ORV_WINE_ROOT=$ROOT/build/bench XDG_RUNTIME_DIR=$runtime
-export WINEPREFIX=$ORV_WINE_ROOT/wine-96
+# A prefix of the benchmark's own (a copy of the build's), whose Wine server it starts and stops.
+export ORV_WINE_SLOT=bench XDG_RUNTIME_DIR=$runtime
+export WINEPREFIX=$ROOT/build/windows/wine-96-bench
 XVFB_PID=""
 cleanup() {
     # Only what this script started: the Wine server of its own prefix, and its display.

@@ -28,6 +28,44 @@ need_build_tools() {
 # How many processors the machine has (2 where it cannot tell).
 cpu_count() { nproc 2>/dev/null || echo 2; }
 
+# Configures a preset (once: the build re-runs CMake itself when a CMake file changes, so only a
+# changed CMakePresets.json calls for it again) and builds it, or only the targets named, with the
+# machine's cores. Quiet: the output goes to build/PRESET-build.log, and on failure its errors show.
+# Usage: build_preset PRESET [TARGET...]
+build_preset() {
+    local preset=$1 log="$ROOT/build/$1-build.log"
+    shift
+    mkdir -p "$ROOT/build"
+    echo "Building the $preset preset${1:+ (${*})} (log: build/$preset-build.log)"
+    local cache="$ROOT/build/$preset/CMakeCache.txt"
+    : >"$log"
+    if [ ! -e "$ROOT/build/$preset/build.ninja" ] || [ "$ROOT/CMakePresets.json" -nt "$cache" ]; then
+        (cd "$ROOT" && cmake --preset "$preset") >>"$log" 2>&1 || { tail -20 "$log"; return 1; }
+    fi
+    (cd "$ROOT" && cmake --build --preset "$preset" -j "$(cpu_count)" ${1:+--target "$@"}) >>"$log" 2>&1 ||
+        { grep -E "error|FAILED" "$log" | head -20; return 1; }
+}
+
+# The fuzz targets: one NAME_fuzz.cpp each in fuzz/, with its seed corpus in fuzz/corpus/NAME.
+fuzz_targets() {
+    local source
+    for source in "$ROOT"/fuzz/*_fuzz.cpp; do
+        source=${source##*/}
+        echo "${source%_fuzz.cpp}"
+    done
+}
+
+# Installs the browser tests' packages exactly as locked, unless that very lock is installed.
+npm_packages() {
+    local dir="$ROOT/tests/web"
+    # Debian's npm, unless the installed Node.js brings its own (and then conflicts with it).
+    command -v npm >/dev/null || need_packages npm
+    if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.orv-installed-lock.json"; then
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) &&
+            cp "$dir/package-lock.json" "$dir/node_modules/.orv-installed-lock.json"
+    fi
+}
+
 # True when this machine's kernel runs 32-bit x86 programs (some kernels are built without it, and
 # then no 32-bit loader, Wine's included, starts). Tries the smallest such program: exit(0).
 runs_32bit_x86() {

@@ -7,13 +7,11 @@ cd "$ROOT"
 need_build_tools
 need_packages clang libclang-rt-dev
 
-cmake --preset portable >/dev/null
-cmake --build --preset portable -j "$(cpu_count)"
+build_preset portable
 ORV_MODEL_STEPS="${ORV_MODEL_STEPS:-5000000}" build/portable/tests/portable_tests --gtest_filter='Model.*'
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(cpu_count)"
-for target in strtoint amount form; do
+build_preset fuzz
+for target in $(fuzz_targets); do
     mkdir -p "build/fuzz/corpus/$target"
     "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus/$target" "fuzz/corpus/$target" -artifact_prefix=build/fuzz/ \
         -max_total_time="${ORV_FUZZ_SECONDS:-3600}" -print_final_stats=1 2>&1 | grep -E 'Done|stat::|ERROR|differ|replay'

@@ -5,8 +5,7 @@
 cd "$ROOT"
 need_build_tools
 need_packages qt6-base-dev libxcb1-dev fonts-arphic-uming
-cmake --preset linux >/dev/null
-cmake --build --preset linux -j 1 --target orvanthe-calc
+build_preset linux orvanthe-calc
 program=build/linux/app/qt/orvanthe-calc
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -6,10 +6,8 @@
 cd "$ROOT"
 need_build_tools
 need_packages emscripten nodejs python3
-mkdir -p build artifacts/web
-cmake --preset web >build/web-build.log 2>&1 || { tail -20 build/web-build.log; exit 1; }
-cmake --build --preset web -j 1 --target orvanthe-calc >>build/web-build.log 2>&1 ||
-    { grep -E "error|FAILED" build/web-build.log | head -20; exit 1; }
+mkdir -p artifacts/web
+build_preset web orvanthe-calc
 site=build/web/app/web/site
 
 # A free port, chosen by the system.

@@ -6,10 +6,8 @@ cd "$ROOT"
 need_build_tools
 need_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb xauth x11-utils fonts-arphic-uming \
     imagemagick
-mkdir -p build artifacts/win32
-cmake --preset windows >build/windows-build.log 2>&1 || { tail -20 build/windows-build.log; exit 1; }
-cmake --build --preset windows -j 1 --target OrvantheCalc >>build/windows-build.log 2>&1 ||
-    { grep -E "error|FAILED" build/windows-build.log | head -20; exit 1; }
+mkdir -p artifacts/win32
+build_preset windows OrvantheCalc
 EXE=build/windows/app/win32/OrvantheCalc.exe
 
 if [ -n "${DISPLAY:-}" ]; then
@@ -27,11 +25,15 @@ start_xvfb 1280x1024 build/windows-xvfb-run.log
 export ORV_DISPLAY=$DISPLAY
 tests/win32/wine-run.sh "$EXE" >build/windows-run.log 2>&1 &
 APP_PID=$!
-# The first start also creates the Wine prefix.
-for _ in $(seq 120); do
-    sleep 1
-    DISPLAY=$ORV_DISPLAY xwininfo -root -tree 2>/dev/null | grep -q "Orvanthe" && break
+# Screenshots until one shows the window drawn whole (the first start also creates the Wine
+# prefix, so it may take a minute); a window that never shows within 5 minutes is a failure.
+shot=artifacts/win32/run.png
+for _ in $(seq 1500); do
+    kill -0 "$APP_PID" 2>/dev/null || { echo "the program ended: $(tail -5 build/windows-run.log)" >&2; exit 1; }
+    DISPLAY=$ORV_DISPLAY import -window root "$shot"
+    python3 tests/win32/run-shows-window.py "$shot" >build/windows-run-check.log 2>&1 && break
+    sleep 0.2
 done
-sleep 2
-DISPLAY=$ORV_DISPLAY import -window root artifacts/win32/run.png
-echo "No DISPLAY: ran the program on a virtual display; screenshot: artifacts/win32/run.png"
+python3 tests/win32/run-shows-window.py "$shot" >/dev/null 2>&1 ||
+    { echo "the window did not show: $(cat build/windows-run-check.log)" >&2; exit 1; }
+echo "No DISPLAY: ran the program on a virtual display; screenshot: $shot"

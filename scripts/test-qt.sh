@@ -10,8 +10,6 @@ need_packages qt6-base-dev libxcb1-dev fonts-arphic-uming xvfb xdotool x11-utils
     dpkg-dev file imagemagick python3 libx11-6 dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi \
     lintian appstream gzip
 
-cmake --preset linux >/dev/null
-# One job: the machine's cores are shared.
-cmake --build --preset linux -j 1
-ctest --preset linux
+build_preset linux
+ctest --preset linux -j "$(cpu_count)"
 echo "Screenshots: artifacts/qt/window-offscreen.png (offscreen grab), artifacts/qt/window-x11.png (Xvfb)"

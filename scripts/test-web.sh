@@ -11,13 +11,7 @@
 cd "$ROOT"
 need_build_tools
 need_packages emscripten nodejs chromium firefox-esr fonts-arphic-uming
-# Debian's npm, unless the installed Node.js brings its own (and then conflicts with it).
-command -v npm >/dev/null || need_packages npm
 
-mkdir -p build
-echo "Building the web preset (log: build/web-build.log)"
-cmake --preset web >build/web-build.log 2>&1 || { tail -20 build/web-build.log; exit 1; }
-cmake --build --preset web -j 1 >>build/web-build.log 2>&1 || { grep -E "error|FAILED" build/web-build.log | head -20; exit 1; }
-# The browser tests' packages, exactly as locked.
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-ctest --preset web -j 1
+build_preset web
+npm_packages
+ctest --preset web -j "$(cpu_count)"

@@ -1,49 +1,103 @@
 #!/usr/bin/env bash
 # Builds and runs every test on a fresh Debian machine, installing what is missing first.
-# Each step prints its own test runner's summary; the script fails when any step fails.
+# Every step runs, whatever the one before it gave; each step's output goes to the terminal and to
+# build/steps/STEP.log. At the end a table gives each step's tests passed and failed and its time,
+# and the script fails when any step failed.
+#   ORV_STEPS   the steps to run, by name, separated by blanks (default: all, in this order)
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
 
-step() { echo; echo "=== $*"; }
+steps_dir=build/steps
+mkdir -p "$steps_dir"
 
-step "portable tests"
-cmake --preset portable >/dev/null
-cmake --build --preset portable -j "$(cpu_count)"
-ctest --preset portable -j "$(cpu_count)"
+portable() {
+    build_preset portable && ctest --preset portable -j "$(cpu_count)"
+}
 
-step "portable tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$(cpu_count)"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --preset sanitize -j "$(cpu_count)"
+sanitize() {
+    build_preset sanitize &&
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            ctest --preset sanitize -j "$(cpu_count)"
+}
 
-step "fuzzing: each target for a short, bounded time from its seed corpus"
-need_packages clang libclang-rt-dev
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(cpu_count)"
-for target in strtoint amount form; do
-    work="build/fuzz/corpus/$target"
-    mkdir -p "$work"
-    log="build/fuzz/$target.log"
-    if ! "build/fuzz/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" -artifact_prefix=build/fuzz/ -max_total_time="${ORV_FUZZ_SECONDS:-15}" \
-        >"$log" 2>&1; then
-        tail -n 30 "$log"
-        echo "fuzz_$target found a fault (reproducer: build/fuzz/crash-*)"
-        exit 1
-    fi
-    echo "fuzz_$target: $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "$log" | tail -n 1)s, no finding"
+# Each fuzz target for a short, bounded time from its seed corpus, side by side.
+fuzz() {
+    need_packages clang libclang-rt-dev
+    build_preset fuzz || return 1
+    local target pids=() status=0
+    for target in $(fuzz_targets); do
+        mkdir -p "build/fuzz/corpus/$target"
+        "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus/$target" "fuzz/corpus/$target" -artifact_prefix=build/fuzz/ \
+            -max_total_time="${ORV_FUZZ_SECONDS:-15}" >"build/fuzz/$target.log" 2>&1 &
+        pids+=($!)
+    done
+    local i=0
+    for target in $(fuzz_targets); do
+        if wait "${pids[$i]}"; then
+            echo "fuzz_$target: $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "build/fuzz/$target.log" | tail -n 1)s, no finding"
+            echo "fuzz_$target: passed"
+        else
+            tail -n 30 "build/fuzz/$target.log"
+            echo "fuzz_$target: FAILED, a fault found (reproducer: build/fuzz/crash-*)"
+            status=1
+        fi
+        i=$((i + 1))
+    done
+    return "$status"
+}
+
+qt() { scripts/test-qt.sh; }
+win32() { scripts/test-win32.sh; }
+web() { scripts/test-web.sh; }
+# Proves the benchmarks still run and print their table; no figure is checked.
+bench() { scripts/bench.sh --short; }
+
+# Passed and failed of a step, from its log: every CTest summary in it, and the lines "NAME:
+# passed" and "NAME: FAILED…" of checks that run outside CTest. A step that counted nothing counts
+# as one check, passed or failed by its exit status.
+count() {
+    local log=$1 status=$2
+    awk -v status="$status" '
+        /tests passed, [0-9]+ tests? failed out of [0-9]+/ {
+            failed += $4; passed += $NF - $4
+        }
+        /^[A-Za-z0-9_.@ -]+: passed(,|$)/ { passed++ }
+        /^[A-Za-z0-9_.@ -]+: FAILED/ { failed++ }
+        END {
+            if (passed + failed == 0) { if (status == 0) passed = 1; else failed = 1 }
+            else if (status != 0 && failed == 0) failed = 1
+            print passed + 0, failed + 0
+        }' "$log"
+}
+
+results=()
+run_step() {
+    local name=$1 start status log="$steps_dir/$1.log"
+    echo
+    echo "=== $name"
+    start=$(date +%s)
+    set +e
+    ("$name") 2>&1 | tee "$log"
+    status=${PIPESTATUS[0]}
+    set -e
+    results+=("$name $(count "$log" "$status") $(($(date +%s) - start)) $status")
+}
+
+for name in ${ORV_STEPS:-portable sanitize fuzz qt win32 web bench}; do
+    run_step "$name"
 done
-
-# The programs' own tests: real windows, each backend on its own display.
-for backend in qt win32 web; do
-    if [ -x "scripts/test-$backend.sh" ]; then
-        step "$backend program"
-        "scripts/test-$backend.sh"
-    fi
-done
-step "benchmarks, short: each still runs and prints its table (no figure is checked)"
-scripts/bench.sh --short
 
 echo
-echo "All tests passed."
+printf '%-10s %8s %8s %9s  %s\n' step passed failed time result
+total_passed=0 total_failed=0 overall=0
+for row in "${results[@]}"; do
+    read -r name passed failed seconds status <<<"$row"
+    result=passed
+    [ "$status" -eq 0 ] || { result="FAILED (exit $status; log: $steps_dir/$name.log)"; overall=1; }
+    printf '%-10s %8d %8d %6dm%02ds  %s\n' "$name" "$passed" "$failed" $((seconds / 60)) $((seconds % 60)) "$result"
+    total_passed=$((total_passed + passed)) total_failed=$((total_failed + failed))
+done
+echo
+echo "Tests: $total_passed passed, $total_failed failed"
+exit "$overall"

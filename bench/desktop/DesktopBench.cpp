@@ -157,7 +157,7 @@ struct OnScreenWindow {
 OnScreenWindow AwaitShown(XProbe& x, const std::string& path) {
     auto window = x.AwaitMap(Form1Layout.ClientWidth, Form1Layout.ClientHeight, 60s);
     if (!window) throw std::runtime_error(path + ": no window within 60 s");
-    auto drawn = x.AwaitDrawn(window->Frame, 200ms, 30s);
+    auto drawn = x.AwaitDrawn(window->Frame, 200ms, 60s);
     if (!drawn) throw std::runtime_error(path + ": the window was never drawn");
     return {*window, *drawn};
 }
@@ -220,7 +220,7 @@ double KeystrokeMs(XProbe& x, const Options& o, const std::string& path) {
     std::vector<double> times;
     for (int k = 0; k < o.Keys; ++k) {
         const auto sent = x.Tap(k % 2 == 0 ? KeyFive : KeyBackSpace);
-        const auto drawn = x.AwaitDrawing(result, 5s);
+        const auto drawn = x.AwaitDrawing(result, 60s);
         if (!drawn) throw std::runtime_error(path + ": key " + std::to_string(k) + " changed nothing in the result");
         times.push_back(Ms(*drawn - sent));
         x.AwaitQuiet(result, 30ms, 2s);

@@ -4,14 +4,27 @@
 #   ORV_DISPLAY   X display for windows (default: $DISPLAY, else :91)
 #   ORV_WINE_WM   set: a prefix whose windows the desktop's window manager frames, for a user's
 #                 display; otherwise Wine draws the frames, as on a display with no window manager
+#   ORV_WINE_WINDOWS  set: the program shows windows and drives them, so it needs its display
+#                 alone; it then waits for any other such program on that display to end first
+#   ORV_WINE_SLOT a name: a prefix of its own, a copy of the build's, with a Wine server of its own
+# Under CTest's resource allocation (scripts/test-win32.sh), a test that asks for a "display" is
+# given one of the X displays that script started, as the id "dNUMBER", and runs in that
+# display's own prefixes (the slot "dNUMBER"), so that tests run side by side.
 # Every prefix maps the window font "宋体"/SimSun to the installed CJK font, draws text without
 # smoothing (so a text's pixels carry its exact colour) and, without ORV_WINE_WM, lets Wine draw
 # window frames itself, so that captions show on a display without a window manager.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 DPI=${ORV_WINE_DPI:-96}
-export WINEPREFIX=${ORV_WINE_ROOT:-$ROOT/build/windows}/wine-$DPI${ORV_WINE_WM:+-wm}
+TEMPLATE=${ORV_WINE_ROOT:-$ROOT/build/windows}/wine-$DPI${ORV_WINE_WM:+-wm}
 export DISPLAY=${ORV_DISPLAY:-${DISPLAY:-:91}}
+slot=${ORV_WINE_SLOT:-}
+if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAY:-}" ]; then
+    slot=${CTEST_RESOURCE_GROUP_0_DISPLAY#id:}   # "id:d93,slots:1"
+    slot=${slot%%,*}
+    export DISPLAY=:${slot#d}
+fi
+export WINEPREFIX=$TEMPLATE${slot:+-$slot}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
@@ -21,7 +34,8 @@ LOG=$WINEPREFIX-setup.log
 FONTS_CONF=$(dirname "$WINEPREFIX")/fonts.conf
 if [ ! -e "$FONTS_CONF" ]; then
     mkdir -p "$(dirname "$FONTS_CONF")"
-    cat >"$FONTS_CONF.tmp" <<'CONF'
+    conf=$(mktemp "$FONTS_CONF.XXXXXX")
+    cat >"$conf" <<'CONF'
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
@@ -29,7 +43,7 @@ if [ ! -e "$FONTS_CONF" ]; then
   <match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match>
 </fontconfig>
 CONF
-    mv "$FONTS_CONF.tmp" "$FONTS_CONF"
+    mv "$conf" "$FONTS_CONF"
 fi
 export FONTCONFIG_FILE=$FONTS_CONF
 
@@ -67,11 +81,37 @@ REG
     touch "$WINEPREFIX/.orv-ready"
 }
 
-if [ ! -e "$WINEPREFIX/.orv-ready" ]; then
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    exec 9>"$WINEPREFIX.lock"
-    flock 9
-    [ -e "$WINEPREFIX/.orv-ready" ] || setup_prefix
-    flock -u 9
+# Makes a prefix once, whoever asks for it first; the others wait for it.
+ready() {
+    local prefix=$1
+    shift
+    [ -e "$prefix/.orv-ready" ] && return 0
+    mkdir -p "$(dirname "$prefix")"
+    (
+        flock 9
+        [ -e "$prefix/.orv-ready" ] || "$@"
+    ) 9>"$prefix.lock"
+}
+# A display's prefix is a copy of the build's: only the build's own is set up from nothing. The
+# system folders, nine tenths of a prefix, hold libraries that nothing writes to: linked, not copied.
+copy_template() {
+    local tmp=$WINEPREFIX.tmp system=drive_c/windows
+    rm -rf "$WINEPREFIX" "$tmp"
+    mkdir "$tmp"
+    tar -C "$TEMPLATE" --exclude="./$system/system32" --exclude="./$system/syswow64" -cf - . | tar -C "$tmp" -xf -
+    for folder in system32 syswow64; do
+        [ ! -d "$TEMPLATE/$system/$folder" ] || cp -al "$TEMPLATE/$system/$folder" "$tmp/$system/$folder"
+    done
+    mv "$tmp" "$WINEPREFIX"
+}
+if [ "$WINEPREFIX" = "$TEMPLATE" ]; then
+    ready "$WINEPREFIX" setup_prefix
+else
+    (export WINEPREFIX=$TEMPLATE LOG=$TEMPLATE-setup.log && ready "$TEMPLATE" setup_prefix)
+    ready "$WINEPREFIX" copy_template
+fi
+if [ -n "${ORV_WINE_WINDOWS:-}" ]; then
+    # flock holds the lock itself (-o: not passed on to Wine, whose server outlives the program).
+    exec flock -o "$(dirname "$TEMPLATE")/display${DISPLAY//[^0-9]/-}.lock" wine "$@"
 fi
 exec wine "$@"
