@@ -7,7 +7,7 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages emscripten nodejs chromium fonts-arphic-uming
+need_web bench
 pairs=15 keys=40
 if [ "${1:-}" = "--short" ]; then
     pairs=2 keys=10

@@ -12,8 +12,8 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages qt6-base-dev libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev fonts-arphic-uming \
-    xvfb x11-utils xauth g++-mingw-w64-x86-64-posix wine wine64 python3 python3-pefile binutils
+need_qt bench
+need_win32 bench
 
 pairs=15 warmup=2 keys=40 memory_keys=1000 memory_runs=3 cold_pairs=15
 if [ "${1:-}" = "--short" ]; then
@@ -31,14 +31,8 @@ rows=$(mktemp) runtime=$(mktemp -d)
 # A prefix of the benchmark's own (a copy of the build's), whose Wine server it starts and stops.
 export ORV_WINE_SLOT=bench XDG_RUNTIME_DIR=$runtime
 export WINEPREFIX=$ROOT/build/windows/wine-96-bench
-XVFB_PID=""
-cleanup() {
-    # Only what this script started: the Wine server of its own prefix, and its display.
-    wineserver -k 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$rows" "$runtime"
-}
-trap cleanup EXIT
+started_wine "$WINEPREFIX"
+scratch "$rows" "$runtime"
 start_xvfb 1280x1024 build/bench-xvfb.log
 export ORV_DISPLAY=$DISPLAY
 unset QT_QPA_PLATFORM

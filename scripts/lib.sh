@@ -1,5 +1,5 @@
 # Shared by the scripts: install what is missing from Debian's packages, once, quietly.
-# Usage: . scripts/lib.sh; need_packages pkg...
+# Usage: . scripts/lib.sh; need_packages pkg...; the helpers below
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export DEBIAN_FRONTEND=noninteractive
@@ -20,9 +20,60 @@ need_packages() {
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The tools every build needs.
+# The tools every build needs, and what the fuzz targets need besides.
 need_build_tools() {
     need_packages cmake ninja-build g++ libgtest-dev googletest
+}
+need_fuzz_tools() {
+    need_packages clang libclang-rt-dev
+}
+
+# What a script started, stopped when it exits however it ends (or earlier by stop_started):
+# processes by their id, the Wine servers of prefixes, and scratch files.
+#   started PID...   started_wine PREFIX...   scratch PATH...
+ORV_STARTED=() ORV_WINE_PREFIXES=() ORV_SCRATCH=()
+started() { ORV_STARTED+=("$@"); }
+started_wine() { ORV_WINE_PREFIXES+=("$@"); }
+scratch() { ORV_SCRATCH+=("$@"); }
+stop_started() {
+    local item
+    for item in "${ORV_WINE_PREFIXES[@]}"; do
+        [ -d "$item" ] && WINEPREFIX=$(cd "$item" && pwd) wineserver -k 2>/dev/null || true
+    done
+    for item in "${ORV_STARTED[@]}"; do
+        kill "$item" 2>/dev/null || true
+        # A display's number is free again only once its server has exited.
+        wait "$item" 2>/dev/null || true
+    done
+    [ ${#ORV_SCRATCH[@]} -eq 0 ] || rm -rf "${ORV_SCRATCH[@]}"
+    ORV_STARTED=() ORV_WINE_PREFIXES=() ORV_SCRATCH=()
+}
+trap stop_started EXIT
+
+# What each backend needs from Debian, said once: to build the program and run it on a display of
+# its own ("run"), and what its tests ("test") and its benchmarks ("bench") need besides.
+# Usage: need_qt|need_win32|need_web [run|test|bench]
+need_qt() {
+    need_packages qt6-base-dev libxcb1-dev fonts-arphic-uming xvfb x11-utils xauth xdotool imagemagick
+    case "${1:-run}" in
+        test) need_packages desktop-file-utils dpkg-dev file python3 libx11-6 dbus-daemon dbus-bin at-spi2-core \
+            gir1.2-atspi-2.0 python3-gi lintian appstream gzip ;;
+        bench) need_packages libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev ;;
+    esac
+}
+need_win32() {
+    need_packages g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine fonts-liberation \
+        fonts-arphic-uming xvfb xauth x11-utils imagemagick python3
+    case "${1:-run}" in
+        test) need_packages python3-pefile ;;
+        bench) need_packages python3-pefile binutils ;;
+    esac
+}
+need_web() {
+    need_packages emscripten nodejs python3 chromium fonts-arphic-uming
+    case "${1:-run}" in
+        test) need_packages firefox-esr ;;
+    esac
 }
 
 # How many processors the machine has (2 where it cannot tell).
@@ -86,13 +137,15 @@ PY
 }
 
 # Starts Xvfb on a display number that is free (the server picks it and reports it once it accepts
-# clients), so that runs side by side never share a display. Exports DISPLAY, sets XVFB_PID.
+# clients), so that runs side by side never share a display. Exports DISPLAY, sets XVFB_PID; the
+# server is stopped when the script exits.
 # Usage: start_xvfb WIDTHxHEIGHT LOGFILE
 start_xvfb() {
     local size=$1 log=$2 number
     number=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >"$log" 2>&1 &
     XVFB_PID=$!
+    started "$XVFB_PID"
     for _ in $(seq 150); do
         [ -s "$number" ] && break
         kill -0 "$XVFB_PID" 2>/dev/null || break

@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages clang libclang-rt-dev
+need_fuzz_tools
 
 build_preset portable
 ORV_MODEL_STEPS="${ORV_MODEL_STEPS:-5000000}" build/portable/tests/portable_tests --gtest_filter='Model.*'

@@ -4,7 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages qt6-base-dev libxcb1-dev fonts-arphic-uming
+need_qt
 build_preset linux orvanthe-calc
 program=build/linux/app/qt/orvanthe-calc
 
@@ -12,7 +12,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-need_packages xvfb x11-utils imagemagick
 shot=artifacts/qt/run-screenshot.png
 mkdir -p artifacts/qt
 . scripts/x11-session.sh

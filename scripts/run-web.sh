@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages emscripten nodejs python3
+need_web
 mkdir -p artifacts/web
 build_preset web orvanthe-calc
 site=build/web/app/web/site
@@ -18,10 +18,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
 fi
 
-need_packages chromium fonts-arphic-uming
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >build/web-serve.log 2>&1 &
-SERVER_PID=$!
-trap 'kill "$SERVER_PID" 2>/dev/null || true' EXIT
+started $!
 for _ in $(seq 50); do
     python3 -c "import urllib.request; urllib.request.urlopen('$address')" 2>/dev/null && break
     sleep 0.1

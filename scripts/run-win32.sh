@@ -4,8 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb xauth x11-utils fonts-arphic-uming \
-    imagemagick
+need_win32
 mkdir -p artifacts/win32
 build_preset windows OrvantheCalc
 EXE=build/windows/app/win32/OrvantheCalc.exe
@@ -14,17 +13,12 @@ if [ -n "${DISPLAY:-}" ]; then
     ORV_DISPLAY=$DISPLAY ORV_WINE_WM=1 exec tests/win32/wine-run.sh "$EXE"
 fi
 
-XVFB_PID="" APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    WINEPREFIX="$ROOT/build/windows/wine-96" wineserver -k 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-}
-trap cleanup EXIT
+started_wine build/windows/wine-96
 start_xvfb 1280x1024 build/windows-xvfb-run.log
 export ORV_DISPLAY=$DISPLAY
 tests/win32/wine-run.sh "$EXE" >build/windows-run.log 2>&1 &
 APP_PID=$!
+started "$APP_PID"
 # Screenshots until one shows the window drawn whole (the first start also creates the Wine
 # prefix, so it may take a minute); a window that never shows within 5 minutes is a failure.
 shot=artifacts/win32/run.png

@@ -6,9 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages qt6-base-dev libxcb1-dev fonts-arphic-uming xvfb xdotool x11-utils xauth desktop-file-utils \
-    dpkg-dev file imagemagick python3 libx11-6 dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi \
-    lintian appstream gzip
+need_qt test
 
 build_preset linux
 ctest --preset linux -j "$(cpu_count)"

@@ -10,7 +10,7 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages emscripten nodejs chromium firefox-esr fonts-arphic-uming
+need_web test
 
 build_preset web
 npm_packages

@@ -9,23 +9,9 @@
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
-need_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation xvfb xauth x11-utils fonts-arphic-uming \
-    python3-pefile imagemagick
+need_win32 test
 
-displays=() xvfbs=()
-cleanup() {
-    # Only what this script started: its displays, and the Wine servers of its own prefixes.
-    local prefix pid
-    for prefix in build/windows/wine-*/; do
-        [ -d "$prefix" ] && WINEPREFIX="$ROOT/$prefix" wineserver -k 2>/dev/null || true
-    done
-    for pid in "${xvfbs[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    xvfbs=()
-}
-trap cleanup EXIT
+displays=()
 
 # The displays the window tests take turns on, offered to CTest as its "display" resource: one
 # each, with the id "dNUMBER" for the display :NUMBER.
@@ -33,7 +19,6 @@ mkdir -p build artifacts/win32
 spec=$ROOT/build/windows-displays.json
 for i in $(seq "$(cpu_count)"); do
     start_xvfb 1280x1024 "build/windows-xvfb-$i.log"
-    xvfbs+=("$XVFB_PID")
     displays+=("d${DISPLAY#:}")
 done
 export ORV_DISPLAY=$DISPLAY
@@ -93,10 +78,9 @@ if runs_32bit_x86; then
         dpkg --add-architecture i386
         unset ORV_APT_UPDATED
     fi
-    need_packages g++-mingw-w64-i686-posix wine32:i386
+    need_packages wine32:i386
     presets=(windows windows32)
 else
-    need_packages g++-mingw-w64-i686-posix
     presets=(windows)
 fi
 
@@ -107,6 +91,7 @@ prefixes=$!
 build_preset windows || status=1
 build_preset windows32 || status=1
 wait "$prefixes" || { echo "the Wine prefixes could not be made: $(tail -5 build/windows-prefixes.log)"; exit 1; }
+started_wine build/windows/wine-*/
 if [ "$status" -eq 0 ]; then
     for preset in "${presets[@]}"; do test_preset "$preset" || status=1; done
 fi
@@ -126,7 +111,7 @@ fi
 # The README's command for the Windows program, as a user without a display runs it: it must show
 # the window on the virtual display it starts and save the screenshot that says so.
 echo "Running scripts/run.sh windows without a display (log: build/windows-run-command.log)"
-cleanup
+stop_started
 rm -f artifacts/win32/run.png
 if env -u DISPLAY -u ORV_DISPLAY scripts/run.sh windows >build/windows-run-command.log 2>&1 &&
     python3 tests/win32/run-shows-window.py artifacts/win32/run.png >>build/windows-run-command.log 2>&1; then

@@ -11,6 +11,12 @@ need_build_tools
 steps_dir=build/steps
 mkdir -p "$steps_dir"
 
+# The C++ sources stay as .clang-format has them.
+format() {
+    need_packages clang-format
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror && echo "clang-format: passed"
+}
+
 portable() {
     build_preset portable && ctest --preset portable -j "$(cpu_count)"
 }
@@ -23,7 +29,7 @@ sanitize() {
 
 # Each fuzz target for a short, bounded time from its seed corpus, side by side.
 fuzz() {
-    need_packages clang libclang-rt-dev
+    need_fuzz_tools
     build_preset fuzz || return 1
     local target pids=() status=0
     for target in $(fuzz_targets); do
@@ -84,7 +90,7 @@ run_step() {
     results+=("$name $(count "$log" "$status") $(($(date +%s) - start)) $status")
 }
 
-for name in ${ORV_STEPS:-portable sanitize fuzz qt win32 web bench}; do
+for name in ${ORV_STEPS:-format portable sanitize fuzz qt win32 web bench}; do
     run_step "$name"
 done
 
