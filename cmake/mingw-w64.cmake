@@ -24,5 +24,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT
 # DPI) is looked up at run time. UTF-16 entry points for every Win32 call.
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 UNICODE _UNICODE)
 
-# Test executables run under Wine, in the private prefix and display the wrapper chooses.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/wine-run.sh)
+# Test executables run under Wine, in the private prefix and display the wrapper chooses: the
+# 64-bit program's on a 64-bit Windows, the 32-bit program's on a 32-bit Windows 7.
+if(ORV_WINDOWS_CPU STREQUAL "i686")
+  set(CMAKE_CROSSCOMPILING_EMULATOR env ORV_WINE_ARCH=win32 ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/wine-run.sh)
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/wine-run.sh)
+endif()

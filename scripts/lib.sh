@@ -141,21 +141,89 @@ PY
 # server is stopped when the script exits.
 # Usage: start_xvfb WIDTHxHEIGHT LOGFILE
 start_xvfb() {
-    local size=$1 log=$2 number
-    number=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >"$log" 2>&1 &
+    local size=$1 log=$2 fifo number=""
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
     XVFB_PID=$!
     started "$XVFB_PID"
-    for _ in $(seq 150); do
-        [ -s "$number" ] && break
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ ! -s "$number" ]; then
-        rm -f "$number"
+    # The server writes its number once it accepts clients; it ends the pipe if it fails first.
+    read -r -t 60 number <"$fifo" || true
+    rm -f "$fifo"
+    if [ -z "$number" ]; then
         echo "Xvfb did not start: $(cat "$log")" >&2
         return 1
     fi
-    export DISPLAY=:$(tr -dc 0-9 <"$number")
-    rm -f "$number"
+    export DISPLAY=:$number
+}
+
+# Adds this Debian release's backports to apt's sources, from the machine's own configured source
+# for the release (deb822 or one-line lists), once.
+need_backports() {
+    local list=/etc/apt/sources.list.d/orv-backports.sources
+    [ -e "$list" ] && return 0
+    /usr/bin/python3 - "$list" <<'PY'
+import glob, re, sys
+codename = re.search(r'^VERSION_CODENAME=(\S+)', open('/etc/os-release').read(), re.M).group(1)
+stanzas = []
+for path in sorted(glob.glob('/etc/apt/sources.list.d/*.sources')):
+    for block in open(path).read().split('\n\n'):
+        fields = dict(re.findall(r'^([A-Za-z-]+):\s*(.*)$', block, re.M))
+        stanzas.append(fields)
+for path in ['/etc/apt/sources.list'] + sorted(glob.glob('/etc/apt/sources.list.d/*.list')):
+    try:
+        lines = open(path).read().splitlines()
+    except OSError:
+        continue
+    for line in lines:
+        m = re.match(r'^deb\s+(\[[^]]*\]\s+)?(\S+)\s+(\S+)\s+(.*)$', line.strip())
+        if m:
+            options = dict(re.findall(r'([A-Za-z-]+)=(\S+)', m.group(1) or ''))
+            stanzas.append({'Types': 'deb', 'URIs': m.group(2), 'Suites': m.group(3), 'Components': m.group(4),
+                            'Signed-By': options.get('signed-by', '')})
+for s in stanzas:
+    if 'deb' in s.get('Types', '').split() and codename in s.get('Suites', '').split() and s.get('Enabled', 'yes') != 'no':
+        out = ['Types: deb', 'URIs: ' + s['URIs'], 'Suites: %s-backports' % codename,
+               'Components: ' + s.get('Components', 'main')]
+        if s.get('Signed-By'):
+            out.append('Signed-By: ' + s['Signed-By'])
+        open(sys.argv[1], 'w').write('\n'.join(out) + '\n')
+        break
+else:
+    sys.exit('no configured source for %s to take its backports from' % codename)
+PY
+    unset ORV_APT_UPDATED
+}
+
+# qemu's user-mode emulator of 32-bit x86, version 8 or later: older ones start each of Wine's
+# 32-bit processes only after a minute of slow address-space reservation. From the release's own
+# packages where they are new enough, else from its backports.
+need_i386_emulator() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' qemu-user-static 2>/dev/null || true)
+    [ -n "$version" ] && dpkg --compare-versions "$version" ge 1:8 && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    [ -n "${ORV_APT_UPDATED:-}" ] || $sudo apt-get update -qq
+    version=$(apt-cache policy qemu-user-static | sed -n 's/^ *Candidate: //p')
+    if [ -n "$version" ] && [ "$version" != "(none)" ] && dpkg --compare-versions "$version" ge 1:8; then
+        need_packages qemu-user-static
+        return 0
+    fi
+    need_backports
+    $sudo apt-get update -qq
+    export ORV_APT_UPDATED=1
+    echo "Installing: qemu-user-static from backports"
+    $sudo apt-get install -y -qq --no-install-recommends \
+        -t "$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)-backports" qemu-user-static >/dev/null
+}
+
+# Hands 32-bit x86 programs to qemu in this mount namespace's own binfmt_misc (see test-win32.sh).
+# The interpreter is opened now (F), the program's own name kept as its argv[0] (P), which Wine
+# needs, and the program opened for qemu (O).
+register_i386_emulator() {
+    local misc=/proc/sys/fs/binfmt_misc
+    mount -t binfmt_misc binfmt_misc "$misc"
+    printf '%s' ':orv-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:POF' \
+        >"$misc/register"
 }

@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
 # Builds the Windows program with mingw-w64 and runs all of its tests under Wine: the portable
 # tests built for Windows, the window tests that drive the real OrvantheCalc.exe at 96 and at
-# 144 DPI, and the resources read back from the .exe; the same for the 32-bit .exe as far as this
-# machine runs it; then the README's run command, without a display. The window tests run side by
-# side, one per virtual display of its own (as many displays as the machine has cores), each
-# display with Wine prefixes of its own. Installs what it needs. Logs go to build/windows-*.log;
-# screenshots to artifacts/win32/.
+# 144 DPI, and the resources read back from the .exe, for the 64-bit program on a 64-bit
+# Windows 10 and for the 32-bit program on a 32-bit Windows 7; then the README's run command,
+# without a display. The window tests run side by side, one per virtual display of its own (as
+# many displays as the machine has cores), each display with Wine prefixes of its own.
+# Where the machine's kernel runs no 32-bit x86 program, Wine's 32-bit half runs under qemu's
+# user-mode emulation (ORV_I386=emulated asks for that anywhere). Installs what it needs. Logs go
+# to build/windows-*.log; screenshots to artifacts/win32/ (the 32-bit program's in i686/).
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
 need_win32 test
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+    unset ORV_APT_UPDATED
+fi
+need_packages wine32:i386
+
+# Without 32-bit x86 in the kernel, the script goes on in a user and mount namespace of its own,
+# whose private binfmt_misc (kernel 6.7 or later) hands 32-bit x86 programs to qemu: the machine's
+# own handlers stay as they are, and nothing is left behind when the script ends.
+if [ -z "${ORV_I386_EMULATED:-}" ] && { [ "${ORV_I386:-}" = emulated ] || ! runs_32bit_x86; }; then
+    need_i386_emulator
+    exec unshare --user --map-root-user --mount env ORV_I386_EMULATED=1 bash "$0" "$@"
+fi
+if [ -n "${ORV_I386_EMULATED:-}" ]; then
+    register_i386_emulator
+    echo "Wine's 32-bit half runs under $(qemu-i386-static --version | head -n 1)"
+fi
 
 displays=()
 
@@ -25,24 +44,32 @@ export ORV_DISPLAY=$DISPLAY
 printf '{"id": "%s", "slots": 1}\n' "${displays[@]}" | paste -sd, |
     sed 's/.*/{"version": {"major": 1, "minor": 0}, "local": [{"display": [&]}]}/' >"$spec"
 
-# Each display's prefixes, made before any test runs: the build's prefixes first (their servers
-# ended, so that nothing writes to them while they are copied), then a copy of each per display.
+# Each display's prefixes, made before any test runs: the build's prefixes first, for the 64-bit
+# and the 32-bit Windows at each DPI (their servers ended, so that nothing writes to them while
+# they are copied), then a copy of each per display, made anew for every run.
 prepare_prefixes() {
-    local dpi display pids=()
-    for dpi in 96 144; do
-        ORV_WINE_DPI=$dpi tests/win32/wine-run.sh cmd /c exit &
-        pids+=($!)
-    done
-    wait "${pids[@]}" || return 1
-    pids=()
-    for dpi in 96 144; do WINEPREFIX="$ROOT/build/windows/wine-$dpi" wineserver -w; done
-    for display in "${displays[@]}"; do
+    local arch dpi display pid pids=()
+    rm -rf build/windows/wine*-d*
+    for arch in win64 win32; do
         for dpi in 96 144; do
-            CTEST_RESOURCE_GROUP_0_DISPLAY="id:$display" ORV_WINE_DPI=$dpi tests/win32/wine-run.sh cmd /c exit &
+            ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi tests/win32/wine-run.sh cmd /c exit &
             pids+=($!)
         done
     done
-    local pid
+    for pid in "${pids[@]}"; do wait "$pid" || return 1; done
+    pids=()
+    for prefix in build/windows/wine-96 build/windows/wine-144 build/windows/wine32-96 build/windows/wine32-144; do
+        WINEPREFIX="$ROOT/$prefix" wineserver -w
+    done
+    for display in "${displays[@]}"; do
+        for arch in win64 win32; do
+            for dpi in 96 144; do
+                CTEST_RESOURCE_GROUP_0_DISPLAY="id:$display" ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
+                    tests/win32/wine-run.sh cmd /c exit &
+                pids+=($!)
+            done
+        done
+    done
     for pid in "${pids[@]}"; do wait "$pid" || return 1; done
 }
 
@@ -70,20 +97,6 @@ test_preset() {
     return "$status"
 }
 
-# The 32-bit program's window tests run where this machine's kernel runs 32-bit x86 programs
-# (Wine's 32-bit half needs that; some kernels are built without). Everything is installed before
-# the first prefix is made, which then has the 32-bit half too.
-if runs_32bit_x86; then
-    if ! dpkg --print-foreign-architectures | grep -qx i386; then
-        dpkg --add-architecture i386
-        unset ORV_APT_UPDATED
-    fi
-    need_packages wine32:i386
-    presets=(windows windows32)
-else
-    presets=(windows)
-fi
-
 status=0
 # The prefixes are made while the programs build.
 prepare_prefixes >build/windows-prefixes.log 2>&1 &
@@ -93,19 +106,8 @@ build_preset windows32 || status=1
 wait "$prefixes" || { echo "the Wine prefixes could not be made: $(tail -5 build/windows-prefixes.log)"; exit 1; }
 started_wine build/windows/wine-*/
 if [ "$status" -eq 0 ]; then
-    for preset in "${presets[@]}"; do test_preset "$preset" || status=1; done
-fi
-if [ "${#presets[@]}" -eq 1 ]; then
-    echo "This machine's kernel runs no 32-bit x86 program: the 32-bit program is built and its file checked;"
-    echo "its window tests cannot run here."
-    # The version as the build states it, from its cache.
-    if /usr/bin/python3 tests/win32/resources_test.py build/windows32/app/win32/OrvantheCalc.exe app/icon/icon.txt i686 \
-        "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows32/CMakeCache.txt)"; then
-        echo "windows32 resources: passed"
-    else
-        echo "windows32 resources: FAILED"
-        status=1
-    fi
+    test_preset windows || status=1
+    test_preset windows32 || status=1
 fi
 
 # The README's command for the Windows program, as a user without a display runs it: it must show

@@ -80,7 +80,8 @@ TEST(Model, AgreesWithTheWindowFromAFixedSeed) { RunSeeded(20261216, Setting("OR
 TEST(Model, AgreesWithTheWindowFromATimeSeed) {
     const auto now = static_cast<long long>(std::chrono::system_clock::now().time_since_epoch().count());
     const auto seed = static_cast<std::uint64_t>(Setting("ORV_MODEL_SEED", now));
-    std::cout << "[ model    ] time seed " << seed << " (repeat with ORV_MODEL_SEED=" << seed << ")\n";
+    // Said before the run, so that even a run that ends the process names its seed.
+    std::cout << "[ model    ] time seed " << seed << " (repeat with ORV_MODEL_SEED=" << seed << ")" << std::endl;
     RunSeeded(seed, Setting("ORV_MODEL_STEPS", 10000));
 }
 

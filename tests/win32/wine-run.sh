@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in the build's private prefix, creating the prefix on first use.
+#   ORV_WINE_ARCH win64 (default): a 64-bit Windows; win32: a 32-bit Windows 7, the oldest
+#                 system the program starts on (the 32-bit program's tests); each its own prefixes
 #   ORV_WINE_DPI  screen resolution of the prefix: 96 (default) or another value (its own prefix)
 #   ORV_DISPLAY   X display for windows (default: $DISPLAY, else :91)
 #   ORV_WINE_WM   set: a prefix whose windows the desktop's window manager frames, for a user's
@@ -16,7 +18,17 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 DPI=${ORV_WINE_DPI:-96}
-TEMPLATE=${ORV_WINE_ROOT:-$ROOT/build/windows}/wine-$DPI${ORV_WINE_WM:+-wm}
+export WINEARCH=${ORV_WINE_ARCH:-win64}
+# Each half of Wine through its own loader: /usr/bin/wine would start even 64-bit programs through
+# the 32-bit loader once Wine's 32-bit half is installed.
+case "$WINEARCH" in
+    win64) WINE=/usr/lib/wine/wine64 name=wine VERSION= ;;
+    win32) WINE=/usr/lib/wine/wine name=wine32 VERSION=win7 ;;
+    *) echo "ORV_WINE_ARCH is win64 or win32, not $WINEARCH" >&2; exit 2 ;;
+esac
+[ -x "$WINE" ] || WINE=$(command -v wine)
+export WINELOADER=$WINE
+TEMPLATE=${ORV_WINE_ROOT:-$ROOT/build/windows}/$name-$DPI${ORV_WINE_WM:+-wm}
 export DISPLAY=${ORV_DISPLAY:-${DISPLAY:-:91}}
 slot=${ORV_WINE_SLOT:-}
 if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAY:-}" ]; then
@@ -27,7 +39,6 @@ fi
 export WINEPREFIX=$TEMPLATE${slot:+-$slot}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export WINEARCH=win64
 LOG=$WINEPREFIX-setup.log
 
 # Wine takes each face's smoothing from fontconfig, over the prefix's setting: switch it off here.
@@ -49,7 +60,7 @@ export FONTCONFIG_FILE=$FONTS_CONF
 
 setup_prefix() {
     mkdir -p "$WINEPREFIX"
-    wineboot -i >"$LOG" 2>&1
+    "$WINE" wineboot -i >"$LOG" 2>&1
     local reg
     reg=$(mktemp --suffix=.reg)
     cat >"$reg" <<REG
@@ -71,11 +82,12 @@ REGEDIT4
 "LogPixels"=dword:$(printf %08x "$DPI")
 
 REG
+    [ -z "$VERSION" ] || printf '%s\n' '[HKEY_CURRENT_USER\Software\Wine]' "\"Version\"=\"$VERSION\"" '' >>"$reg"
     [ -n "${ORV_WINE_WM:-}" ] || printf '%s\n' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' \
         '"Decorated"="N"' '"Managed"="N"' >>"$reg"
     # regedit reads .reg files in the ANSI code page unless they are UTF-16.
     iconv -f UTF-8 -t UTF-16 "$reg" >"$reg.utf16"
-    wine regedit /S "$(winepath -w "$reg.utf16")" >>"$LOG" 2>&1
+    "$WINE" regedit /S "$("$WINE" winepath -w "$reg.utf16")" >>"$LOG" 2>&1
     wineserver -w
     rm -f "$reg" "$reg.utf16"
     touch "$WINEPREFIX/.orv-ready"
@@ -112,6 +124,6 @@ else
 fi
 if [ -n "${ORV_WINE_WINDOWS:-}" ]; then
     # flock holds the lock itself (-o: not passed on to Wine, whose server outlives the program).
-    exec flock -o "$(dirname "$TEMPLATE")/display${DISPLAY//[^0-9]/-}.lock" wine "$@"
+    exec flock -o "$(dirname "$TEMPLATE")/display${DISPLAY//[^0-9]/-}.lock" "$WINE" "$@"
 fi
-exec wine "$@"
+exec "$WINE" "$@"
