@@ -14,8 +14,10 @@ export const DEADLINE = 60000;
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
-// Serves the folder on a free port of localhost; the server and its address. With gzip, every
-// file goes compressed, as a static host sends it.
+// Serves the folder on a free port of localhost; the server, its address and gone(), after which
+// the server answers nothing: every connection is dropped, as when no server is there, while the
+// port stays this server's, so that no other server started meanwhile (another test's, side by
+// side) answers in its place. With gzip, every file goes compressed, as a static host sends it.
 export async function serve(folder, {gzip = false} = {}) {
   const compressed = new Map();  // each file compressed once, as a static host keeps it
   const server = createServer(async (request, response) => {
@@ -34,8 +36,14 @@ export async function serve(folder, {gzip = false} = {}) {
       response.end();
     }
   });
+  let answering = true;
+  server.on('connection', (socket) => { if (!answering) socket.destroy(); });
+  const gone = () => {
+    answering = false;
+    server.closeAllConnections();
+  };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+  return {server, url: `http://127.0.0.1:${server.address().port}/`, gone};
 }
 
 export const site = process.env.ORV_WEB_SITE || new URL('../../build/web/app/web/site', import.meta.url).pathname;

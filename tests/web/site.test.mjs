@@ -42,15 +42,15 @@ describe('the site', () => {
   });
 
   test('after its first visit the page works with the server gone', async () => {
-    const {server, url} = await serve(site);
+    const {server, url, gone} = await serve(site);
     const context = await browser.createBrowserContext();
     try {
       const page = await open(context, url);
       await until(page, 'the service worker is active', async () => { await navigator.serviceWorker.ready; return true; });
-      server.closeAllConnections();
-      await new Promise((resolve) => server.close(resolve));
+      gone();
       const response = await page.reload();
-      // WebDriver BiDi does not tell where a response came from; with no server, it came from the worker.
+      // WebDriver BiDi does not tell where a response came from; with the server answering nothing, it
+      // came from the worker.
       if (!firefox) assert.ok(response.fromServiceWorker(), 'the page came from the service worker');
       await drawn(page);
       await page.keyboard.press('End');
@@ -62,6 +62,7 @@ describe('the site', () => {
       assert.deepEqual(page.errors, []);
     } finally {
       await context.close();
+      server.close();
     }
   });
 
