@@ -5,13 +5,19 @@ import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import assert from 'node:assert/strict';
-import puppeteer from 'puppeteer-core';
+import puppeteer, {TimeoutError} from 'puppeteer-core';
+
+// The one bound on every wait for the page: far beyond what any step takes on a machine kept busy
+// by other work, so that only a hang reaches it. Nothing in these tests waits for a time.
+export const DEADLINE = 60000;
 
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
-// Serves the folder on a free port of localhost; the server and its address. With gzip, every
-// file goes compressed, as a static host sends it.
+// Serves the folder on a free port of localhost; the server, its address and gone(), after which
+// the server answers nothing: every connection is dropped, as when no server is there, while the
+// port stays this server's, so that no other server started meanwhile (another test's, side by
+// side) answers in its place. With gzip, every file goes compressed, as a static host sends it.
 export async function serve(folder, {gzip = false} = {}) {
   const compressed = new Map();  // each file compressed once, as a static host keeps it
   const server = createServer(async (request, response) => {
@@ -30,8 +36,14 @@ export async function serve(folder, {gzip = false} = {}) {
       response.end();
     }
   });
+  let answering = true;
+  server.on('connection', (socket) => { if (!answering) socket.destroy(); });
+  const gone = () => {
+    answering = false;
+    server.closeAllConnections();
+  };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+  return {server, url: `http://127.0.0.1:${server.address().port}/`, gone};
 }
 
 export const site = process.env.ORV_WEB_SITE || new URL('../../build/web/app/web/site', import.meta.url).pathname;
@@ -60,14 +72,21 @@ export const DEVTOOLS_ONLY = firefox && 'needs the DevTools protocol';
 // Where the tests save their screenshots, Firefox's in a folder of their own.
 export const artifacts = (process.env.ORV_ARTIFACTS || new URL('../../artifacts/web', import.meta.url).pathname) + (firefox ? '/firefox/' : '/');
 
+// Each launch is a browser of its own: a new profile folder made for it (and removed when it
+// closes), a debugging port the system picks as it starts, its own clipboard (headless), so that
+// tests in other processes share nothing with it. Its start and every protocol command are bounded
+// too; a command may carry a whole wait (a waiting function's result), so it gets twice the
+// deadline and the wait's own failure, which says what was seen, comes first.
 export async function launch() {
+  const bounds = {timeout: DEADLINE, protocolTimeout: 2 * DEADLINE};
   if (firefox) {
-    return puppeteer.launch({browser: 'firefox', executablePath: process.env.ORV_FIREFOX || '/usr/bin/firefox-esr', headless: true,
+    return puppeteer.launch({browser: 'firefox', executablePath: process.env.ORV_FIREFOX || '/usr/bin/firefox-esr', headless: true, ...bounds,
                              extraPrefsFirefox: {'intl.accept_languages': 'zh-CN', 'dom.events.testing.asyncClipboard': true}});
   }
   return puppeteer.launch({
     executablePath: process.env.ORV_CHROMIUM || '/usr/bin/chromium',
     headless: true,
+    ...bounds,
     // Chromium's sandbox cannot start as root; for any other user it stays on.
     args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--font-render-hinting=none', '--lang=zh-CN'],
   });
@@ -77,30 +96,87 @@ export async function launch() {
 // With phone, a phone's screen: touch, and the page's own viewport width.
 export async function open(browser, url, {width = 800, height = 400, scale = 1, phone = false} = {}) {
   const page = await browser.newPage();
+  // Loading and reloading the page too.
+  page.setDefaultTimeout(DEADLINE);
   await page.setViewport({width, height, deviceScaleFactor: scale, isMobile: phone, hasTouch: phone});
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
   page.errors = errors;
   await page.goto(url);
-  await page.waitForSelector('#Form1 #Edit1');
-  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit1');
+  await drawn(page);
   return page;
 }
 
-// Everything a player reads off the window; with colours (a map from CSS colour to name), the
-// results' colours too. A list's entry is told by the text it shows.
+// The window drawn and ready for keys: its first field has the focus, as the program gives it.
+export async function drawn(page) {
+  await until(page, 'the window is drawn, Edit1 focused', () => document.querySelector('#Form1 #Edit1') !== null && document.activeElement?.id === 'Edit1');
+}
+
+// Waits until fn, run in the page with args, gives a true value (or a promise of one), and gives
+// that; past the deadline, fails saying what was awaited and what the page showed then.
+export async function until(page, what, fn, ...args) {
+  try {
+    return await page.waitForFunction(fn, {timeout: DEADLINE}, ...args);
+  } catch (e) {
+    if (!(e instanceof TimeoutError)) throw e;
+    throw new assert.AssertionError({message: `${what}: not so within ${DEADLINE / 1000} s; the page showed ${await seen(page)}`});
+  }
+}
+
+// What the page shows, for a failure's message: the window, the open box, the focus.
+async function seen(page) {
+  try {
+    return JSON.stringify(await page.evaluate(() => {
+      const $ = (id) => document.getElementById(id);
+      const window = $('Edit1') && {Edit1: $('Edit1').value, Edit2: $('Edit2').value, Edit3: $('Edit3').value, Edit4: $('Edit4').value,
+                                   ComboBox1: $('ComboBox1').textContent, CheckBox1: $('CheckBox1').checked, ComboBox2: $('ComboBox2').textContent};
+      const box = document.querySelector('dialog.orv-box[open]');
+      return {window, box: box && box.textContent, focus: document.activeElement && (document.activeElement.id || document.activeElement.tagName)};
+    }));
+  } catch (e) {
+    return `nothing readable (${e.message})`;
+  }
+}
+
+// Lets every task the page has queued so far run: the page defers one thing, placing the window
+// again once a box is gone (a task queued with no delay, see WebPage.js), and a task queued after
+// it runs after it. A yield in the page's own order, not a time.
+export async function settle(page) {
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+}
+
+// Run in the page: everything a player reads off the window; with colours (a map from CSS colour
+// to name), the results' colours too. A list's entry is told by the text it shows. Given expected,
+// whether the window shows exactly that instead.
+function readWindow(colours, expected) {
+  const $ = (id) => document.getElementById(id);
+  const entry = (id) => [...$($(id).getAttribute('aria-controls')).children].map((o) => o.textContent).indexOf($(id).textContent);
+  const seen = {Edit1: $('Edit1').value, Edit2: $('Edit2').value, Edit3: $('Edit3').value, Edit4: $('Edit4').value,
+                mode: entry('ComboBox1'), bonus: $('CheckBox1').checked, factor: entry('ComboBox2')};
+  if (colours) {
+    seen.colour3 = colours[getComputedStyle($('Edit3')).color] ?? 'other';
+    seen.colour4 = colours[getComputedStyle($('Edit4')).color] ?? 'other';
+  }
+  if (!expected) return seen;
+  const keys = Object.keys(seen);
+  return keys.length === Object.keys(expected).length && keys.every((k) => seen[k] === expected[k]);
+}
+
 export async function shown(page, colours = null) {
-  return page.evaluate((colours) => {
-    const $ = (id) => document.getElementById(id);
-    const entry = (id) => [...$($(id).getAttribute('aria-controls')).children].map((o) => o.textContent).indexOf($(id).textContent);
-    const seen = {Edit1: $('Edit1').value, Edit2: $('Edit2').value, Edit3: $('Edit3').value, Edit4: $('Edit4').value,
-                  mode: entry('ComboBox1'), bonus: $('CheckBox1').checked, factor: entry('ComboBox2')};
-    if (colours) {
-      seen.colour3 = colours[getComputedStyle($('Edit3')).color] ?? 'other';
-      seen.colour4 = colours[getComputedStyle($('Edit4')).color] ?? 'other';
-    }
-    return seen;
-  }, colours);
+  return page.evaluate(readWindow, colours, null);
+}
+
+// Waits until the window shows expected (as shown() gives it) and checks it; past the deadline,
+// the check fails showing the difference.
+export async function waitShown(page, expected, colours, what) {
+  try {
+    await page.waitForFunction(readWindow, {timeout: DEADLINE}, colours, expected);
+  } catch (e) {
+    if (!(e instanceof TimeoutError)) throw e;
+    assert.deepEqual(await shown(page, colours), expected, `${what}: not shown within ${DEADLINE / 1000} s`);
+    throw new assert.AssertionError({message: `${what}: shown only after ${DEADLINE / 1000} s`});
+  }
+  assert.deepEqual(await shown(page, colours), expected, what);
 }
 
 // The open box: its caption, text, whether it shows the stop icon; null when none is open.
@@ -113,18 +189,24 @@ export async function openBox(page) {
   });
 }
 
-export async function waitBox(page) {
-  await page.waitForSelector('dialog.orv-box[open]', {timeout: 15000});
+// Waits for a box to open (what: the one awaited) and gives it, as openBox() does.
+export async function waitBox(page, what = 'a box opens') {
+  await until(page, what, () => document.querySelector('dialog.orv-box[open]') !== null);
   return openBox(page);
 }
 
-// Closes the open box with its button, as a player clicks it.
-export async function answerBox(page) {
-  await page.click('dialog.orv-box[open] button');
-  await page.waitForFunction(() => !document.querySelector("dialog.orv-box[open]"));
+// Answers the open box as a player does, with its button or else with key, and waits until that
+// box is gone and the window placed again after it. Another box the handler goes on to show may
+// be open by then.
+export async function answerBox(page, {key = null} = {}) {
+  const box = await page.$('dialog.orv-box[open]');
+  assert.ok(box, `a box to answer; the page showed ${await seen(page)}`);
+  if (key) await page.keyboard.press(key);
+  else await page.click('dialog.orv-box[open] button');
+  await until(page, `the box answered with ${key || 'its button'} is gone`, (b) => !b.isConnected, box);
+  await box.dispose();
+  await settle(page);
 }
-
-export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Keys pressed together: press(page, 'Control', 'KeyV') holds the first ones down while the last
 // is pressed.

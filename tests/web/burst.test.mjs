@@ -7,7 +7,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {chord, colourOf, firefox, open, openBox, pick, shown, sleep, startSite, stopSite} from './Page.mjs';
+import {answerBox, chord, colourOf, firefox, open, openBox, pick, settle, startSite, stopSite, waitBox, waitShown} from './Page.mjs';
 
 const seed = process.env.ORV_BURST_SEED || '20261217';
 const steps = process.env.ORV_BURST_STEPS || '300';
@@ -78,22 +78,17 @@ test(`a burst of ${steps} random actions shows what the window model predicts (s
     const where = `step ${i + 1} (${JSON.stringify({...step, shown: undefined, boxes: undefined})}), seed ${seed}`;
     await act(page, step, i).catch((e) => assert.fail(`${where}: ${e.message}`));
     for (const box of step.boxes) {
-      await page.waitForSelector('dialog.orv-box[open]', {timeout: 15000}).catch(() => assert.fail(`${where}: no box "${box.text}"`));
-      const shownBox = await openBox(page);
+      const shownBox = await waitBox(page, `${where}: the box "${box.text}"`);
       assert.deepEqual({caption: shownBox.caption, text: shownBox.text, stop: shownBox.stop},
                        {caption: box.caption, text: box.text, stop: box.error}, where);
-      if (answered++ % 2) await page.click('dialog.orv-box[open] button');
-      else await page.keyboard.press('Enter');
-      await page.waitForFunction(() => !document.querySelector('dialog.orv-box[open]'));
+      if (answered++ % 2) await answerBox(page);
+      else await answerBox(page, {key: 'Enter'});
     }
-    const expected = step.shown;
-    await page.waitForFunction((e, colours) => {
-      const $ = (id) => document.getElementById(id);
-      return $('Edit1').value === e.Edit1 && $('Edit2').value === e.Edit2 && $('Edit3').value === e.Edit3 &&
-             $('Edit4').value === e.Edit4 && colours[getComputedStyle($('Edit3')).color] === e.colour3;
-    }, {timeout: 10000}, expected, COLOURS).catch(() => {});
-    assert.deepEqual(await shown(page, COLOURS), expected, where);
-    await sleep(0);
+    // Awaited rather than read at once, so that nothing here depends on whether the browser has
+    // delivered every event of the step when its command returns; then exactly what was predicted.
+    await waitShown(page, step.shown, COLOURS, where);
+    // Whatever the step queued in the page has run; a box it opened is open now.
+    await settle(page);
     assert.equal(await openBox(page), null, `${where}: a box the model does not predict`);
   }
   // The last colours as drawn, read from the pixels.

@@ -6,7 +6,7 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, artifacts, chord, colourOf, DEVTOOLS_ONLY, firefox, listOpen, open, openBox, pick, shown, sleep, startSite, stopSite, tap, typeLevel, waitBox} from './Page.mjs';
+import {answerBox, artifacts, chord, colourOf, DEVTOOLS_ONLY, firefox, listOpen, open, openBox, pick, shown, startSite, stopSite, tap, typeLevel, until, waitBox} from './Page.mjs';
 
 const TITLE = 'Orvanthe经验计算器(110级版)';
 const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
@@ -74,7 +74,7 @@ describe('the page', () => {
     await page.keyboard.press('Home');
     await chord(page, 'Shift', 'End');
     await chord(page, 'Shift', 'Insert');
-    await page.waitForFunction(() => document.getElementById('Edit3').value !== '0');
+    await until(page, 'the paste recalculates', () => document.getElementById('Edit3').value !== '0');
     assert.deepEqual(await shown(page), {Edit1: '+5', Edit2: '110', Edit3: '100921329', Edit4: '0', mode: 0, bonus: false, factor: 0});
     assert.equal(await openBox(page), null);
     await page.close();
@@ -116,8 +116,7 @@ describe('the page', () => {
     await page.keyboard.press('End');
     await page.keyboard.press('Backspace');
     assert.deepEqual(await waitBox(page), {caption: TITLE, text: "'' is not a valid integer value.", stop: true, focused: 'OK'});
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => !document.querySelector('dialog.orv-box'));
+    await answerBox(page, {key: 'Enter'});
     assert.deepEqual(await shown(page), {Edit1: '', Edit2: '110', Edit3: '0', Edit4: '0', mode: 0, bonus: false, factor: 0});
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
     await page.keyboard.press('5');
@@ -231,13 +230,13 @@ describe('the page', () => {
     const corner = () => page.$eval('#Form1', (w) => [w.offsetLeft, w.offsetTop]);
     assert.deepEqual(await corner(), [135, 118]);
     await page.setViewport({width: 1001, height: 601});
-    await page.waitForFunction(() => document.getElementById('Form1').offsetLeft !== 135);
+    await until(page, 'the window moves with the viewport', () => document.getElementById('Form1').offsetLeft !== 135);
     assert.deepEqual(await corner(), [235, 218]);
     await page.keyboard.press('KeyA');
     await waitBox(page);
     await page.setViewport({width: 700, height: 300});
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.getElementById('Form1').offsetLeft !== 235);
+    await until(page, 'the window is placed again once the box is gone', () => document.getElementById('Form1').offsetLeft !== 235);
     assert.deepEqual(await corner(), [85, 68]);
     await page.close();
   });

@@ -4,7 +4,7 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, artifacts, DEVTOOLS_ONLY, firefox, launch, open, serve, shown, site, waitBox} from './Page.mjs';
+import {answerBox, artifacts, DEVTOOLS_ONLY, drawn, firefox, launch, open, serve, shown, site, until, waitBox} from './Page.mjs';
 
 let browser;
 before(async () => {
@@ -20,7 +20,7 @@ describe('the site', () => {
     const page = await open(browser, url);
     try {
       const cdp = await page.createCDPSession();
-      await page.evaluate(() => navigator.serviceWorker.ready);
+      await until(page, 'the service worker is active', async () => { await navigator.serviceWorker.ready; return true; });
       const manifest = await cdp.send('Page.getAppManifest');
       assert.deepEqual(manifest.errors, []);
       const data = JSON.parse(manifest.data);
@@ -42,18 +42,17 @@ describe('the site', () => {
   });
 
   test('after its first visit the page works with the server gone', async () => {
-    const {server, url} = await serve(site);
+    const {server, url, gone} = await serve(site);
     const context = await browser.createBrowserContext();
     try {
       const page = await open(context, url);
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      server.closeAllConnections();
-      await new Promise((resolve) => server.close(resolve));
+      await until(page, 'the service worker is active', async () => { await navigator.serviceWorker.ready; return true; });
+      gone();
       const response = await page.reload();
-      // WebDriver BiDi does not tell where a response came from; with no server, it came from the worker.
+      // WebDriver BiDi does not tell where a response came from; with the server answering nothing, it
+      // came from the worker.
       if (!firefox) assert.ok(response.fromServiceWorker(), 'the page came from the service worker');
-      await page.waitForSelector('#Form1 #Edit1');
-      await page.waitForFunction(() => document.activeElement?.id === 'Edit1');
+      await drawn(page);
       await page.keyboard.press('End');
       await page.keyboard.press('5');
       assert.equal((await shown(page)).Edit3, '100921329');
@@ -63,6 +62,7 @@ describe('the site', () => {
       assert.deepEqual(page.errors, []);
     } finally {
       await context.close();
+      server.close();
     }
   });
 
