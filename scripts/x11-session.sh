@@ -1,17 +1,23 @@
 # Shared by the scripts that run the Linux program on a virtual X display of their own. Source it;
-# it sets $log (a scratch folder), $xvfb, $bus and $app (the processes it
-# or the script starts), and a cleanup on exit that stops those and only those.
+# it sets $log (a scratch folder), $xvfb, $bus, $app and $helpers (the processes it or the script
+# starts: the program, then anything else of the script's own), and a cleanup on exit that stops
+# those and only those.
 #   start_display             Xvfb on a free display, waited for; exports DISPLAY
 #   start_accessibility_bus   the AT-SPI bus on the session bus, waited for
+#   await WHAT CHECK ARGS...  runs CHECK ARGS until it succeeds; fails with WHAT and what it last saw
 #   windows                   how many of the program's windows are visible
-#   await_windows N WHY       waits for N of them, or fails with WHY
+#   await_windows N WHAT      waits for N of them
+#   await_window WHAT         waits for the program's one window and sets $window to it
+#   focus W                   gives window W the input focus, as a window manager would, waited for
+#   await_box WHAT            waits for a box over $window, ready for keys; sets $box to it
+#   tree_shows LINE...        the accessibility tree (in $log/tree) has every line given
 #   close_and_await_exit W    closes window W as a window manager would; exit code 0 or fail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 log=$(mktemp -d)
-xvfb= bus= app=
+xvfb= bus= app= helpers=
 cleanup() {
     # The display number is free again only once the server has exited.
-    for pid in $app $bus $xvfb; do
+    for pid in $app $helpers $bus $xvfb; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -20,14 +26,37 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Seconds any wait for the program lasts at most. Every wait ends as soon as what it waits for has
+# happened; this bound only tells a hang from a slow answer, so it is far beyond what the slowest
+# machine under load takes.
+deadline=60
+
+# Runs CHECK ARGS until it succeeds. CHECK may leave in $seen what it found instead, for the
+# failure after $deadline seconds.
+await() {
+    local what=$1 end=$((SECONDS + deadline))
+    shift
+    seen=
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || fail "$what (after $deadline s, ${seen:-nothing seen})"
+        sleep 0.02
+    done
+}
+
 start_display() {
     start_xvfb 1024x768 "$log/xvfb" || fail "no virtual display"
     xvfb=$XVFB_PID
     unset QT_QPA_PLATFORM
 }
 
+# True once the launcher owns the accessibility bus's name on the session bus and gives the bus's
+# address. Asks whether the name has an owner first: a call to the name itself would have the
+# session bus start a second launcher of its own.
 a11y_bus() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
+    seen="the launcher said: $(cat "$log/bus" 2>/dev/null)"
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
         grep -q 'unix:'
 }
 
@@ -35,18 +64,71 @@ start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$log/bus" 2>&1 &
     bus=$!
     # The program looks for the accessibility bus once, at start: it must be there first.
-    for _ in $(seq 100); do a11y_bus && break; sleep 0.1; done
-    a11y_bus || fail "the accessibility bus did not start: $(cat "$log/bus")"
+    await "the accessibility bus did not start" a11y_bus
 }
 
 windows() { xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | wc -l; }
 
-# Waits up to 5 s for exactly $1 of the program's windows to be visible; fails with the rest.
+windows_are() {
+    local n
+    n=$(windows)
+    seen="$n of the program's windows visible"
+    [ "$n" -eq "$1" ]
+}
+
+# Waits for exactly $1 of the program's windows to be visible; fails with the rest.
 await_windows() {
     local want=$1
     shift
-    for _ in $(seq 250); do [ "$(windows)" -eq "$want" ] && return 0; sleep 0.02; done
-    fail "$*"
+    await "$*" windows_are "$want"
+}
+
+window_shown() {
+    windows_are 1 || { seen+="; the program said: $(cat "$log/out" 2>/dev/null)"; return 1; }
+}
+
+await_window() {
+    await "$1" window_shown
+    window=$(xdotool search --onlyvisible --name 'Orvanthe')
+}
+
+has_focus() {
+    local focused
+    focused=$(xdotool getwindowfocus -f 2>/dev/null) || focused=
+    seen="the focus is on ${focused:-no window}"
+    [ "$focused" = "$1" ]
+}
+
+# The X server sends the program its focus change before any key pressed after it.
+focus() {
+    xdotool windowfocus "$1" 2>"$log/focus" || fail "window $1 cannot take the focus: $(cat "$log/focus")"
+    await "window $1 did not take the focus" has_focus "$1"
+}
+
+box_has_focus() {
+    windows_are 2 || return 1
+    box=$(xdotool search --onlyvisible --name 'Orvanthe' 2>/dev/null | grep -vx "$window")
+    [ -n "$box" ] && has_focus "$box"
+}
+
+# Qt gives a box the focus once the server has shown it: a key pressed before then would go to
+# the window the box blocks, and be lost.
+await_box() { await "$*" box_has_focus; }
+
+# The program's accessibility tree, as accessible-tree.py beside the calling test (in $here)
+# prints it, read into $log/tree; then true if it has every line given.
+tree_shows() {
+    /usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc >"$log/tree" 2>"$log/tree.err" ||
+        { seen="no accessibility tree: $(cat "$log/tree.err")"; return 1; }
+    local line
+    for line in "$@"; do
+        grep -qxF -- "$line" "$log/tree" || { seen="no line '$line' in:"$'\n'"$(cat "$log/tree")"; return 1; }
+    done
+}
+
+program_ended() {
+    seen="the program still runs"
+    ! kill -0 "$app" 2>/dev/null
 }
 
 # Asks window $1 to close as a window manager's close button does (close-window.py beside the
@@ -54,8 +136,7 @@ await_windows() {
 close_and_await_exit() {
     local window=$1 what=${2:+$2: } rc
     python3 "$here/close-window.py" "$window"
-    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app" 2>/dev/null && fail "${what}the program did not end after its window was closed"
+    await "${what}the program did not end after its window was closed" program_ended
     set +e
     wait "$app"
     rc=$?

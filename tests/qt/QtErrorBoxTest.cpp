@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include "QtPlayer.h"
 #include "core/Sum.h"
@@ -109,16 +108,10 @@ private slots:
         QTest::keyClick(edit1, Qt::Key_Home);
         QTest::keyClick(edit1, Qt::Key_End, Qt::ShiftModifier);
         // A picture of the box for the artifacts, taken before the closer answers it.
-        QTimer picture;
-        picture.setInterval(1);
-        connect(&picture, &QTimer::timeout, this, [&picture] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible()) return;
-            picture.stop();
+        closer.Look = [](QDialog& box) {
             const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
-            if (!dir.isEmpty() && QDir().mkpath(dir)) box->grab().save(dir + QStringLiteral("/long-paste-box.png"));
-        });
-        picture.start();
+            if (!dir.isEmpty() && QDir().mkpath(dir)) box.grab().save(dir + QStringLiteral("/long-paste-box.png"));
+        };
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(edit1, Qt::Key_Insert, Qt::ShiftModifier);

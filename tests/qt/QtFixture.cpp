@@ -15,7 +15,11 @@ TShownForm1::TShownForm1() : FApplication(std::make_unique<TApplication>(CreateB
     FApplication->CreateForm(Form1);
     Peer().Show();
     Window().activateWindow();
-    if (!QTest::qWaitForWindowActive(&Window())) qWarning("the window did not become active");
+    if (!QTest::qWaitForWindowActive(&Window(), EventDeadline)) {
+        const QWidget* active = QApplication::activeWindow();
+        qWarning("the window did not become active within %d ms; active: %s", EventDeadline,
+                 active ? active->metaObject()->className() : "none");
+    }
 }
 
 TShownForm1::~TShownForm1() {
@@ -23,10 +27,21 @@ TShownForm1::~TShownForm1() {
     Form1 = nullptr;
 }
 
-TBoxCloser::TBoxCloser() {
-    FTimer.setInterval(10);
-    connect(&FTimer, &QTimer::timeout, this, [this] { Poll(); });
-    FTimer.start();
+bool AwaitQueuedEvents() {
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        qApp, [&reached] { reached = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&reached] { return reached; }, EventDeadline);
+}
+
+TBoxCloser::TBoxCloser() { qApp->installEventFilter(this); }
+
+bool TBoxCloser::eventFilter(QObject* watched, QEvent* event) {
+    // A box is shown before its own event loop starts; it is answered from that loop.
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        qobject_cast<QDialog*>(watched))
+        QMetaObject::invokeMethod(this, &TBoxCloser::Answer, Qt::QueuedConnection);
+    return false;
 }
 
 namespace {
@@ -70,7 +85,9 @@ QRgb MostCommon(const std::map<QRgb, int>& counts) {
 
 }  // namespace
 
-void TBoxCloser::Poll() {
+void TBoxCloser::Answer() {
+    // Whatever showing the box queued (its place, its layout) is handled before it is read.
+    QCoreApplication::processEvents();
     auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     if (Look) Look(*box);

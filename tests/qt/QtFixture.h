@@ -14,12 +14,20 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 #include "platform/Application.h"
 #include "platform/qt/QtForm.h"
 #include "ui/Unit1.h"
+
+// Milliseconds any wait for the window lasts at most. Every wait ends as soon as what it waits for
+// has happened; this bound only tells a hang from a slow answer, so it is far beyond what the
+// slowest machine under load takes.
+inline constexpr int EventDeadline = 60'000;
+
+// Lets every event queued so far be handled: returns once a call queued behind them has run, or
+// false if that takes longer than EventDeadline.
+[[nodiscard]] bool AwaitQueuedEvents();
 
 // A fresh application with Form1 shown, active and focused, as the program starts it.
 class TShownForm1 {
@@ -51,7 +59,8 @@ struct TSeenBox {
 };
 
 // Watches for modal boxes (message boxes and the error box) while it lives; each one is recorded
-// and closed with a click on its first button, the way a user would.
+// and closed with a click on its first button, the way a user would, as soon as the box's own
+// event loop runs.
 class TBoxCloser : public QObject {
 public:
     TBoxCloser();
@@ -59,9 +68,11 @@ public:
     // Called with each box as it is found open, before it is recorded and closed.
     std::function<void(QDialog&)> Look;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void Poll();
-    QTimer FTimer;
+    void Answer();
 };
 
 // The colour most of the widget's pixels inside its frame show.

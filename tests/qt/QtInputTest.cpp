@@ -134,7 +134,7 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const QPoint corner : {screen.topLeft() + QPoint(10, 10), screen.bottomRight() - QPoint(540, 200)}) {
             w.Window().move(corner);
-            QTRY_COMPARE(w.Window().frameGeometry().topLeft(), corner);
+            QTRY_COMPARE_WITH_TIMEOUT(w.Window().frameGeometry().topLeft(), corner, EventDeadline);
             QVERIFY((w.Window().frameGeometry().center() - screen.center()).manhattanLength() > 100);
             TBoxCloser closer;
             QTest::keyClicks(w.Widget<QLineEdit>("Edit1"), QStringLiteral("a"));
@@ -271,9 +271,9 @@ private slots:
         auto* factor = w.Widget<QComboBox>("ComboBox2");
         factor->showPopup();
         auto* list = factor->view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(list->window(), EventDeadline));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
-        QTRY_VERIFY(!list->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), EventDeadline);
         QCOMPARE(factor->currentIndex(), 2);
         QCOMPARE(w.Form().ComboBox2->ItemIndex(), 2);
         QCOMPARE(edit3->text(),

@@ -52,9 +52,11 @@ void TQtPlayer::Pick(const char* comboName, int index) {
     combo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(combo, Qt::Key_F4);
     QAbstractItemView* list = combo->view();
-    if (!QTest::qWaitForWindowExposed(list->window())) qWarning("the list did not open");
+    if (!QTest::qWaitForWindowExposed(list->window(), EventDeadline))
+        qWarning("list %s did not open within %d ms", comboName, EventDeadline);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
-    if (!QTest::qWaitFor([&] { return !list->isVisible(); })) qWarning("the list did not close");
+    if (!QTest::qWaitFor([&] { return !list->isVisible(); }, EventDeadline))
+        qWarning("list %s did not close within %d ms after a click on entry %d", comboName, EventDeadline, index);
 }
 
 void TQtPlayer::Apply(const model::Action& a) {

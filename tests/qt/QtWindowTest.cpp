@@ -239,7 +239,7 @@ private slots:
             QCOMPARE(height, 16);
             combo->showPopup();
             QAbstractItemView* list = combo->view();
-            QTRY_VERIFY(list->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), EventDeadline);
             for (int i = 0; i < combo->count(); ++i) {
                 const QRect entry = list->visualRect(combo->model()->index(i, 0));
                 QCOMPARE(entry.height(), height);
@@ -248,7 +248,7 @@ private slots:
             const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
             if (!dir.isEmpty()) QVERIFY(list->window()->grab().save(dir + QStringLiteral("/list-%1.png").arg(name)));
             combo->hidePopup();
-            QTRY_VERIFY(!list->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), EventDeadline);
         }
     }
 
@@ -259,7 +259,8 @@ private slots:
         auto* check = w.Widget<QCheckBox>("CheckBox1");
         check->setFocus();
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(check, key);
-        QTest::qWait(50);
+        // What the keys have queued (a close, say) has run too.
+        QVERIFY(AwaitQueuedEvents());
         QVERIFY(w.Window().isVisible());
         QVERIFY(boxes.Seen.empty());
     }

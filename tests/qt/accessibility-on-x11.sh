@@ -14,23 +14,23 @@ fi
 . "$here/../../scripts/x11-session.sh"
 start_display
 start_accessibility_bus
+reader() { /usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc "$@"; }
+# Listening before the program starts, so that it announces every change from its start on.
+/usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc --listen >"$log/heard" 2>&1 &
+helpers=$!
+listening() { seen="the listener said: $(cat "$log/heard")"; grep -qx listening "$log/heard"; }
+await "the listener did not start" listening
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$log/out" 2>&1 &
 app=$!
-reader() { /usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc "$@"; }
-tree() { reader >"$log/tree" 2>"$log/tree.err" || fail "no accessibility tree: $(cat "$log/tree.err")"; }
-# Every line given must be in the tree within 5 s; $1 says after what.
+# Every line given must come to be in the tree; $1 says after what.
 expect() {
-    local after=$1 line missing
+    local after=$1
     shift
-    for _ in $(seq 25); do
-        tree
-        missing=
-        for line in "$@"; do grep -qxF "$line" "$log/tree" || { missing=$line; break; }; done
-        [ -z "$missing" ] && return 0
-        sleep 0.2
-    done
-    fail "$after: missing '$missing' in:"$'\n'"$(cat "$log/tree")"
+    await "$after" tree_shows "$@"
 }
+# The program's windows on the screen: its own, and an open list.
+shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+list_on_screen() { local n; n=$(shown); seen="$n of the program's windows visible"; [ "$n" -ge 2 ]; }
 entries() {  # list N, entry K chosen, then the entries
     local n=$1 chosen=$2 line="list $1" i=0
     shift 2
@@ -50,12 +50,8 @@ expect "at start" \
     'combo box|人物升级经验||' "$(entries 1 0 "${modes[@]}")" 'list 1 description|计算类型' \
     'combo box|×1||' "$(entries 2 0 "${factors[@]}")" 'list 2 labelled by|倍数修正' 'list 1 open|no' 'list 2 open|no'
 
-reader --listen >"$log/heard" 2>&1 &
-listener=$!
-app="$listener $app"  # stopped on exit too
-for _ in $(seq 100); do grep -q listening "$log/heard" && break; sleep 0.1; done
-window=$(xdotool search --onlyvisible --name 'Orvanthe' | head -1)
-xdotool windowfocus --sync "$window"
+await_window "no window appeared"
+focus "$window"
 
 # By keyboard: Tab from the initial level to the mode list (2) and on to the factor list (4 more);
 # Down picks the next entry of a closed list.
@@ -68,6 +64,7 @@ expect "factor picked by keyboard" "combo box|${factors[2]}||" "$(entries 2 2 "$
 pick() {  # list N, entry
     read -r x y < <(reader --where "$1") || fail "list $1 has no place on the screen"
     xdotool mousemove "$x" "$y" click 1
+    await "list $1 did not open on the screen" list_on_screen
     read -r x y < <(reader --where "$1" "$2") || fail "list $1 did not open"
     xdotool mousemove "$x" "$y" click 1
 }
@@ -79,12 +76,13 @@ expect "mode picked by mouse" "combo box|${modes[0]}||" "$(entries 1 0 "${modes[
 
 cat "$log/tree"
 
-# Each pick was announced as the list's new name, in order.
-for _ in $(seq 25); do grep -qxF "name of combo box|${modes[0]}" "$log/heard" && break; sleep 0.2; done
-grep '^name of combo box|' "$log/heard" >"$log/announced" || true
+# Each pick was announced as the list's new name, in order; Down twice announces ×2 on the way to ×3.
 printf 'name of combo box|%s\n' "${modes[1]}" "${factors[2]}" "${factors[5]}" "${modes[0]}" >"$log/expected"
-# Down twice announces ×2 on the way to ×3.
-grep -vxF "name of combo box|${factors[1]}" "$log/announced" | uniq >"$log/announced.picks" || true
-diff "$log/expected" "$log/announced.picks" >/dev/null ||
-    fail "announced: $(cat "$log/announced"), wanted: $(cat "$log/expected")"
+announced_in_order() {
+    grep '^name of combo box|' "$log/heard" >"$log/announced" || true
+    grep -vxF "name of combo box|${factors[1]}" "$log/announced" | uniq >"$log/announced.picks" || true
+    seen="announced: $(cat "$log/announced"), wanted: $(cat "$log/expected")"
+    cmp -s "$log/expected" "$log/announced.picks"
+}
+await "the picks were not announced" announced_in_order
 echo "lists read, picked by keyboard and mouse, announced: $(tr '\n' ';' <"$log/announced")"

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""What a screen reader learns over AT-SPI about the running calculator. Waits up to 20 seconds
-for the application to appear.
+"""What a screen reader learns over AT-SPI about the running calculator. Waits for the application
+to appear, for as long as DEADLINE allows.
 
   accessible-tree.py APP
       For its window and every field, list and check box one line "role|name|read-only|text";
@@ -9,10 +9,13 @@ for the application to appear.
       "list N labelled by|label|...", "list N description|text" and "list N open|yes" or "no".
   accessible-tree.py APP --where N [ENTRY]
       "x y", the screen point at the middle of list N, or of its entry ENTRY once that is on
-      the screen (waits up to 5 seconds for it).
+      the screen (waits for it).
   accessible-tree.py APP --listen
-      Prints "listening", then one line "name of ROLE|NAME" each time a field or list announces
-      a new name, until it is stopped.
+      Prints "listening" once the accessibility registry knows of the listener, then one line
+      "name of ROLE|NAME" each time a field or list announces a new name, until it is stopped.
+      Started before the application, it hears everything the application announces: a program
+      asks the registry who listens as it starts, and hears of later listeners only when the
+      registry's signal about them reaches it.
 """
 import sys
 import time
@@ -22,18 +25,25 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+# Seconds any wait for the application lasts at most: every wait ends as soon as what it waits
+# for is there, and also each call to the application may take this long before it counts as a
+# hang (the library's own limit is under a second once the application has run for a while, which
+# a busy machine exceeds).
+DEADLINE = 60
+
 WANTED = {"frame", "dialog", "text", "combo box", "check box", "filler", "panel", "entry"}
 
 
 def find_app(name):
-    for _ in range(200):
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
             if app is not None and app.get_name() == name:
                 return app
-        time.sleep(0.1)
-    sys.exit(f"no application {name} on the accessibility bus")
+        time.sleep(0.05)
+    sys.exit(f"no application {name} on the accessibility bus after {DEADLINE} s")
 
 
 def children(node):
@@ -99,7 +109,10 @@ def print_where(app, number, entry=None):
     if entry is None:
         print(centre(combo))
         return
-    for _ in range(50):
+    end = time.monotonic() + DEADLINE
+    shown = []
+    while time.monotonic() < end:
+        shown = []
         for e in entries(combo):
             states = e.get_state_set()
             if e.get_name() == entry and states.contains(Atspi.StateType.SHOWING) \
@@ -107,11 +120,14 @@ def print_where(app, number, entry=None):
                     and e.get_parent().get_state_set().contains(Atspi.StateType.SHOWING):
                 print(centre(e))
                 return
-        time.sleep(0.1)
-    sys.exit(f"entry {entry} of list {number} is not on the screen")
+            if states.contains(Atspi.StateType.SHOWING):
+                shown.append(e.get_name())
+        time.sleep(0.05)
+    sys.exit(f"entry {entry} of list {number} is not on the screen after {DEADLINE} s; "
+             f"showing: {', '.join(shown) or 'none'}")
 
 
-def listen(app):
+def listen():
     def announced(event):
         if event.type != "object:property-change:accessible-name":
             return
@@ -127,11 +143,13 @@ def listen(app):
 
 
 def main():
+    Atspi.set_timeout(DEADLINE * 1000, DEADLINE * 1000)
+    if len(sys.argv) > 2 and sys.argv[2] == "--listen":
+        listen()
+        return
     app = find_app(sys.argv[1])
     if len(sys.argv) > 2 and sys.argv[2] == "--where":
         print_where(app, int(sys.argv[3]), sys.argv[4] if len(sys.argv) > 4 else None)
-    elif len(sys.argv) > 2 and sys.argv[2] == "--listen":
-        listen(app)
     else:
         print_tree(app)
 

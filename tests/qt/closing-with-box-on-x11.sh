@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program on a virtual X display of its own: asked to close its window, as a window
 # manager's close button does, while the digits-only box or the error box is open, it ends with
-# exit code 0, within a few seconds, once for each box.
+# exit code 0, once for each box.
 # Usage: closing-with-box-on-x11.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 program=$1
@@ -17,10 +17,10 @@ for case in "digits-only:a" "error:BackSpace"; do
     keys=${case#*:}
     "$program" >"$log/out" 2>&1 &
     app=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Orvanthe' | head -1) || fail "$name: no window appeared"
-    xdotool windowfocus --sync "$window"
+    await_window "$name: no window appeared"
+    focus "$window"
     xdotool key End $keys
-    await_windows 2 "$name: the box did not open"
+    await_box "$name: the box did not open"
     import -window root "$artifacts/closing-with-$name-box.png"
     close_and_await_exit "$window" "$name box open"
     echo "$name box open, window closed: the program ended with exit code 0"

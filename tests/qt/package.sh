@@ -11,12 +11,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$log
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
+# Seconds to wait for the machine's packages while another run installs or removes some: apt's
+# wait for dpkg's lock, and this test's wait for another run of it, from any tree.
+packages_wait=600
 installed=
 remove_installed() {
     # Only what this test installed: the package and the packages apt brought along for it.
     [ -n "$installed" ] || return 0
     # shellcheck disable=SC2086
-    $sudo apt-get purge -y -qq $installed >/dev/null 2>&1 || true
+    $sudo apt-get purge -y -qq -o DPkg::Lock::Timeout="$packages_wait" $installed >/dev/null 2>&1 || true
     installed=
 }
 trap 'remove_installed; cleanup' EXIT
@@ -69,22 +72,28 @@ for tag in '<launchable type="desktop-id">orvanthe-calc.desktop</launchable>' '<
     grep -qF "$tag" "$tree/$metainfo" || fail "metainfo lacks $tag"
 done
 
-# Installed as a player installs it.
+# Installed as a player installs it. The machine has one set of packages for every run on it:
+# from here until the package is removed again, other runs of this test wait (the lock ends
+# with this script).
+exec {lock}>/run/lock/orvanthe-calc-package.lock
+flock -w "$packages_wait" "$lock" || fail "another run kept the package lock for $packages_wait s"
 if dpkg-query -W -f='${Status}' orvanthe-calc 2>/dev/null | grep -q 'install ok installed'; then
     fail "orvanthe-calc is installed on this machine already; this test installs and removes it itself"
 fi
-dpkg-query -W -f='${Package}\n' | sort >"$work/before"
-$sudo apt-get install -y -qq -o DPkg::Lock::Timeout=600 "$deb" >"$work/apt.log" 2>&1 || fail "apt-get install: $(cat "$work/apt.log")"
-dpkg-query -W -f='${Package}\n' | sort >"$work/after"
-installed=$(comm -13 "$work/before" "$work/after" | tr '\n' ' ')
-grep -qw orvanthe-calc <<<"$installed" || fail "apt-get did not install orvanthe-calc"
+$sudo env LC_ALL=C apt-get install -y -q -o DPkg::Lock::Timeout="$packages_wait" "$deb" >"$work/apt.log" 2>&1 ||
+    fail "apt-get install: $(cat "$work/apt.log")"
+# What this install brought, as apt lists it: a package another install on the machine brings
+# meanwhile is not this test's to remove.
+installed=$(awk '/^The following NEW packages will be installed:/ {list = 1; next}
+    list && /^ / {print; next} {list = 0}' "$work/apt.log" | xargs)
+grep -qw orvanthe-calc <<<"$installed" || fail "apt-get did not install orvanthe-calc: $(cat "$work/apt.log")"
 [ -x /usr/bin/orvanthe-calc ] && [ -f /usr/share/applications/orvanthe-calc.desktop ] || fail "installed files missing"
 
 start_display
 /usr/bin/orvanthe-calc >"$log/out" 2>&1 &
 app=$!
-await_windows 1 "the installed program showed no window: $(cat "$log/out")"
-close_and_await_exit "$(xdotool search --onlyvisible --name 'Orvanthe' | head -1)" "installed program"
+await_window "the installed program showed no window"
+close_and_await_exit "$window" "installed program"
 remove_installed
 dpkg-query -W orvanthe-calc >/dev/null 2>&1 && fail "orvanthe-calc is still installed"
 

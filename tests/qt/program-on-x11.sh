@@ -15,7 +15,7 @@ start_display
 
 "$program" >"$log/out" 2>&1 &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Orvanthe' | head -1) || fail "no window appeared"
+await_window "no window appeared"
 
 name=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
 [ "$name" = "$title" ] || fail "title is '$name'"
@@ -45,14 +45,19 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
     fail "WM_CLASS is $wm_class; the desktop entry orvanthe-calc.desktop names class '$startup_class'"
 
 # The initial level field has the focus; "5" after its "0" makes the experience cost red.
-xdotool windowfocus --sync "$window"
+focus "$window"
 xdotool key End
 xdotool type 5
-sleep 0.5
-import -window root "$artifacts/window-x11.png"
-red=$(convert "$artifacts/window-x11.png" -crop "530x164+$left+$top" -fuzz 12% -fill white -opaque '#FF0000' \
-    -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
-[ "$red" -gt 20 ] || fail "no red result text on the screen ($red red pixels)"
+# Once the result has been drawn.
+red_result() {
+    import -window root "$artifacts/window-x11.png"
+    local red
+    red=$(convert "$artifacts/window-x11.png" -crop "530x164+$left+$top" -fuzz 12% -fill white -opaque '#FF0000' \
+        -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
+    seen="$red red pixels"
+    [ "$red" -gt 20 ]
+}
+await "no red result text on the screen" red_result
 # The results stand on the window colour, white, inside their frames (client places of Edit3 and
 # Edit4 in their group boxes, 121 x 24, less the frame).
 for place in 48,112 264,112; do
@@ -64,11 +69,17 @@ for place in 48,112 264,112; do
 done
 
 # The digits-only box stands in the middle of the screen, also with the window moved to a corner.
-xdotool windowmove --sync "$window" 20 20
-xdotool windowfocus --sync "$window"
+xdotool windowmove "$window" 20 20
+at_corner() {
+    local place
+    place=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}')
+    seen="the window at $place"
+    [ "$place" = 20,20 ]
+}
+await "the window did not move to 20,20" at_corner
+focus "$window"
 xdotool type a
-await_windows 2 "the digits-only box did not open"
-box=$(xdotool search --onlyvisible --name 'Orvanthe' | grep -vx "$window" | head -1)
+await_box "the digits-only box did not open"
 read -r bx by bw bh < <(xwininfo -id "$box" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
 (( (2 * bx + bw - 1024) * (2 * bx + bw - 1024) <= 4 && (2 * by + bh - 768) * (2 * by + bh - 768) <= 4 )) ||
@@ -78,9 +89,9 @@ xdotool key Return
 await_windows 1 "the digits-only box did not close"
 # Ctrl chords that Windows turns into control characters are refused the same way.
 for chord in ctrl+bracketleft ctrl+shift+asciicircum ctrl+shift+underscore ctrl+space; do
-    xdotool windowfocus --sync "$window"
+    focus "$window"
     xdotool key "$chord"
-    await_windows 2 "$chord opened no digits-only box"
+    await_box "$chord opened no digits-only box"
     xdotool key Return
     await_windows 1 "the digits-only box after $chord did not close"
 done
