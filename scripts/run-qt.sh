@@ -16,9 +16,16 @@ shot=artifacts/qt/run-screenshot.png
 mkdir -p artifacts/qt
 . scripts/x11-session.sh
 start_display
-"$program" &
+"$program" >"$log/out" 2>&1 &
 app=$!
-sleep 2
-kill -0 "$app" 2>/dev/null || { echo "the program ended at once" >&2; exit 1; }
+await_window "the window did not show"
+# Drawn: its fields, captions and frames show many colours, an unpainted window one or two.
+drawn() {
+    local colours
+    colours=$(import -window "$window" png:- 2>/dev/null | identify -format %k - 2>/dev/null) || colours=0
+    seen="$colours colours in the window"
+    [ "$colours" -gt 16 ]
+}
+await "the window was not drawn" drawn
 import -window root "$shot"
 echo "No display: the calculator ran on the virtual display $DISPLAY; screenshot: $ROOT/$shot"

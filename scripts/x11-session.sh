@@ -1,7 +1,7 @@
 # Shared by the scripts that run the Linux program on a virtual X display of their own. Source it;
-# it sets $log (a scratch folder), $xvfb, $bus, $app and $helpers (the processes it or the script
-# starts: the program, then anything else of the script's own), and a cleanup on exit that stops
-# those and only those.
+# it sets $log (a scratch folder), $app and $helpers (the processes the script starts: the program,
+# then anything else of its own), and a cleanup on exit that stops those, then what lib.sh's
+# stop_started stops (the display and the accessibility bus), and only those.
 #   start_display             Xvfb on a free display, waited for; exports DISPLAY
 #   start_accessibility_bus   the AT-SPI bus on the session bus, waited for
 #   await WHAT CHECK ARGS...  runs CHECK ARGS until it succeeds; fails with WHAT and what it last saw
@@ -14,14 +14,14 @@
 #   close_and_await_exit W    closes window W as a window manager would; exit code 0 or fail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 log=$(mktemp -d)
-xvfb= bus= app= helpers=
+scratch "$log"
+app= helpers=
 cleanup() {
-    # The display number is free again only once the server has exited.
-    for pid in $app $helpers $bus $xvfb; do
+    for pid in $app $helpers; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$log"
+    stop_started
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -45,7 +45,6 @@ await() {
 
 start_display() {
     start_xvfb 1024x768 "$log/xvfb" || fail "no virtual display"
-    xvfb=$XVFB_PID
     unset QT_QPA_PLATFORM
 }
 
@@ -62,7 +61,7 @@ a11y_bus() {
 
 start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$log/bus" 2>&1 &
-    bus=$!
+    started $!
     # The program looks for the accessibility bus once, at start: it must be there first.
     await "the accessibility bus did not start" a11y_bus
 }
