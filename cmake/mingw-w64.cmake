@@ -27,7 +27,7 @@ add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 UNICODE _UNICODE)
 # Test executables run under Wine, in the private prefix and display the wrapper chooses: the
 # 64-bit program's on a 64-bit Windows, the 32-bit program's on a 32-bit Windows 7.
 if(ORV_WINDOWS_CPU STREQUAL "i686")
-  set(CMAKE_CROSSCOMPILING_EMULATOR env ORV_WINE_ARCH=win32 ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/wine-run.sh)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env ORV_WINE_ARCH=win32 ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
 else()
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/wine-run.sh)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
 endif()

@@ -20,17 +20,17 @@ if [ "${1:-}" = "--short" ]; then
     pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2
 fi
 
-build_preset linux orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow desktop_bench
-build_preset windows OrvantheCalc EmptyWindow EchoWindow ControlsWindow
+build_preset qt orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow desktop_bench
+build_preset win32 OrvantheCalc EmptyWindow EchoWindow ControlsWindow
 build_preset bench handler_bench
 
-L=build/linux W=build/windows
+L=build/qt W=build/win32
 out=artifacts/bench
 mkdir -p "$out"
 rows=$(mktemp) runtime=$(mktemp -d)
 # A prefix of the benchmark's own (a copy of the build's), whose Wine server it starts and stops.
 export ORV_WINE_SLOT=bench XDG_RUNTIME_DIR=$runtime
-export WINEPREFIX=$ROOT/build/windows/wine-96-bench
+export WINEPREFIX=$ROOT/build/win32/wine-96-bench
 started_wine "$WINEPREFIX"
 scratch "$rows" "$runtime"
 start_xvfb 1280x1024 build/bench-xvfb.log
@@ -47,13 +47,13 @@ bench --toolkit "Qt 6" --pairs "$pairs" --calculator "$L/app/qt/orvanthe-calc" \
 
 echo "Win32 under Wine: the calculator beside its floors, the Wine server running"
 # The first start creates the prefix; then a server of its own that stays for the warm runs.
-tests/win32/wine-run.sh cmd /c exit >build/bench-wine.log 2>&1
+scripts/wine-run.sh cmd /c exit >build/bench-wine.log 2>&1
 wineserver -k 2>/dev/null || true
 wineserver -w
 wineserver -p >/dev/null 2>&1 </dev/null
 win32=(--calculator "$W/app/win32/OrvantheCalc.exe" --empty "$W/bench/floor/win32/EmptyWindow.exe"
     --echo "$W/bench/floor/win32/EchoWindow.exe" --controls "$W/bench/floor/win32/ControlsWindow.exe"
-    --launcher tests/win32/wine-run.sh)
+    --launcher scripts/wine-run.sh)
 bench --toolkit "Win32 (Wine)" --label "server running" --pairs "$pairs" "${win32[@]}"
 
 echo "Win32 under Wine: start-up from a cold server"

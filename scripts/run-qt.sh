@@ -5,8 +5,8 @@
 cd "$ROOT"
 need_build_tools
 need_qt
-build_preset linux orvanthe-calc
-program=build/linux/app/qt/orvanthe-calc
+build_preset qt orvanthe-calc
+program=build/qt/app/qt/orvanthe-calc
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"

@@ -7,7 +7,7 @@
 # many displays as the machine has cores), each display with Wine prefixes of its own.
 # Where the machine's kernel runs no 32-bit x86 program, Wine's 32-bit half runs under qemu's
 # user-mode emulation (ORV_I386=emulated asks for that anywhere). Installs what it needs. Logs go
-# to build/windows-*.log; screenshots to artifacts/win32/ (the 32-bit program's in i686/).
+# to build/win32-*.log; screenshots to artifacts/win32/ (the 32-bit program's in i686/).
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
@@ -35,9 +35,9 @@ displays=()
 # The displays the window tests take turns on, offered to CTest as its "display" resource: one
 # each, with the id "dNUMBER" for the display :NUMBER.
 mkdir -p build artifacts/win32
-spec=$ROOT/build/windows-displays.json
+spec=$ROOT/build/win32-displays.json
 for i in $(seq "$(cpu_count)"); do
-    start_xvfb 1280x1024 "build/windows-xvfb-$i.log"
+    start_xvfb 1280x1024 "build/win32-xvfb-$i.log"
     displays+=("d${DISPLAY#:}")
 done
 export ORV_DISPLAY=$DISPLAY
@@ -49,35 +49,40 @@ printf '{"id": "%s", "slots": 1}\n' "${displays[@]}" | paste -sd, |
 # they are copied), then a copy of each per display, made anew for every run.
 prepare_prefixes() {
     local arch dpi display pid pids=()
-    rm -rf build/windows/wine*-d*
+    rm -rf build/win32/wine*-d*
     for arch in win64 win32; do
         for dpi in 96 144; do
-            ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi tests/win32/wine-run.sh cmd /c exit &
+            ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi scripts/wine-run.sh cmd /c exit &
             pids+=($!)
         done
     done
     for pid in "${pids[@]}"; do wait "$pid" || return 1; done
     pids=()
-    for prefix in build/windows/wine-96 build/windows/wine-144 build/windows/wine32-96 build/windows/wine32-144; do
+    for prefix in build/win32/wine-96 build/win32/wine-144 build/win32/wine32-96 build/win32/wine32-144; do
         WINEPREFIX="$ROOT/$prefix" wineserver -w
     done
     for display in "${displays[@]}"; do
         for arch in win64 win32; do
             for dpi in 96 144; do
                 CTEST_RESOURCE_GROUP_0_DISPLAY="id:$display" ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
-                    tests/win32/wine-run.sh cmd /c exit &
+                    scripts/wine-run.sh cmd /c exit &
                 pids+=($!)
             done
         done
     done
     for pid in "${pids[@]}"; do wait "$pid" || return 1; done
+    # Each display's prefixes keep their Wine server for the whole run (stopped on exit): no test
+    # starts while the server of the one before it is still shutting down.
+    for prefix in build/win32/wine*-d*/; do
+        WINEPREFIX="$ROOT/$prefix" wineserver -p </dev/null >/dev/null 2>&1
+    done
 }
 
 # Runs all of a built preset's tests under Wine (log: build/PRESET-test.log), its screenshots in
 # artifacts/win32/ (the 32-bit program's in artifacts/win32/i686/).
 test_preset() {
     local preset=$1 shots=artifacts/win32 status=0
-    [ "$preset" = windows ] || shots=artifacts/win32/i686
+    [ "$preset" = win32 ] || shots=artifacts/win32/i686
     mkdir -p "$shots"
     echo "Testing the $preset preset under Wine on ${#displays[@]} displays (log: build/$preset-test.log)"
     rm -f "$shots"/*.bmp
@@ -99,28 +104,28 @@ test_preset() {
 
 status=0
 # The prefixes are made while the programs build.
-prepare_prefixes >build/windows-prefixes.log 2>&1 &
+prepare_prefixes >build/win32-prefixes.log 2>&1 &
 prefixes=$!
-build_preset windows || status=1
-build_preset windows32 || status=1
-wait "$prefixes" || { echo "the Wine prefixes could not be made: $(tail -5 build/windows-prefixes.log)"; exit 1; }
-started_wine build/windows/wine-*/
+build_preset win32 || status=1
+build_preset win32-i686 || status=1
+wait "$prefixes" || { echo "the Wine prefixes could not be made: $(tail -5 build/win32-prefixes.log)"; exit 1; }
+started_wine build/win32/wine*/
 if [ "$status" -eq 0 ]; then
-    test_preset windows || status=1
-    test_preset windows32 || status=1
+    test_preset win32 || status=1
+    test_preset win32-i686 || status=1
 fi
 
 # The README's command for the Windows program, as a user without a display runs it: it must show
 # the window on the virtual display it starts and save the screenshot that says so.
-echo "Running scripts/run.sh windows without a display (log: build/windows-run-command.log)"
+echo "Running scripts/run.sh win32 without a display (log: build/win32-run-command.log)"
 stop_started
 rm -f artifacts/win32/run.png
-if env -u DISPLAY -u ORV_DISPLAY scripts/run.sh windows >build/windows-run-command.log 2>&1 &&
-    python3 tests/win32/run-shows-window.py artifacts/win32/run.png >>build/windows-run-command.log 2>&1; then
-    echo "scripts/run.sh windows: passed, it showed the window"
+if env -u DISPLAY -u ORV_DISPLAY scripts/run.sh win32 >build/win32-run-command.log 2>&1 &&
+    python3 tests/win32/run-shows-window.py artifacts/win32/run.png >>build/win32-run-command.log 2>&1; then
+    echo "scripts/run.sh win32: passed, it showed the window"
 else
-    echo "scripts/run.sh windows: FAILED, it did not show the window:"
-    tail -5 build/windows-run-command.log
+    echo "scripts/run.sh win32: FAILED, it did not show the window:"
+    tail -5 build/win32-run-command.log
     status=1
 fi
 echo "Screenshots: $(ls artifacts/win32/*.png 2>/dev/null | tr '\n' ' ')"

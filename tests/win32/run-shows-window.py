@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the screenshot that `scripts/run.sh windows` takes without a display: it must show the
+"""Checks the screenshot that `scripts/run.sh win32` takes without a display: it must show the
 calculator's window, as at 96 DPI, centred on the screen: a frame round a client area of 530 x 164
 pixels filled with the window's face colour, under a title bar of another colour.
 

@@ -16,7 +16,7 @@
 # smoothing (so a text's pixels carry its exact colour) and, without ORV_WINE_WM, lets Wine draw
 # window frames itself, so that captions show on a display without a window manager.
 set -euo pipefail
-ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DPI=${ORV_WINE_DPI:-96}
 export WINEARCH=${ORV_WINE_ARCH:-win64}
 # Each half of Wine through its own loader: /usr/bin/wine would start even 64-bit programs through
@@ -28,7 +28,7 @@ case "$WINEARCH" in
 esac
 [ -x "$WINE" ] || WINE=$(command -v wine)
 export WINELOADER=$WINE
-TEMPLATE=${ORV_WINE_ROOT:-$ROOT/build/windows}/$name-$DPI${ORV_WINE_WM:+-wm}
+TEMPLATE=${ORV_WINE_ROOT:-$ROOT/build/win32}/$name-$DPI${ORV_WINE_WM:+-wm}
 export DISPLAY=${ORV_DISPLAY:-${DISPLAY:-:91}}
 slot=${ORV_WINE_SLOT:-}
 if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAY:-}" ]; then
@@ -122,8 +122,11 @@ else
     (export WINEPREFIX=$TEMPLATE LOG=$TEMPLATE-setup.log && ready "$TEMPLATE" setup_prefix)
     ready "$WINEPREFIX" copy_template
 fi
-if [ -n "${ORV_WINE_WINDOWS:-}" ]; then
-    # flock holds the lock itself (-o: not passed on to Wine, whose server outlives the program).
-    exec flock -o "$(dirname "$TEMPLATE")/display${DISPLAY//[^0-9]/-}.lock" "$WINE" "$@"
-fi
-exec "$WINE" "$@"
+run=("$WINE" "$@")
+# flock holds the lock itself (-o: not passed on to Wine, whose server outlives the program).
+[ -z "${ORV_WINE_WINDOWS:-}" ] || run=(flock -o "$(dirname "$TEMPLATE")/display${DISPLAY//[^0-9]/-}.lock" "${run[@]}")
+status=0
+"${run[@]}" || status=$?
+# A program that Wine could not start says nothing itself (its messages are off): say where.
+[ "$status" -eq 0 ] || echo "wine-run.sh: exit code $status from $* (prefix $WINEPREFIX, display $DISPLAY)" >&2
+exit "$status"
