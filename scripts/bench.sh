@@ -31,7 +31,7 @@ rows=$(mktemp) runtime=$(mktemp -d)
 # A prefix of the benchmark's own (a copy of the build's), whose Wine server it starts and stops.
 export ORV_WINE_SLOT=bench XDG_RUNTIME_DIR=$runtime
 export WINEPREFIX=$ROOT/build/win32/wine-96-bench
-started_wine "$WINEPREFIX"
+started_wine build/win32/wine-96-bench
 scratch "$rows" "$runtime"
 start_xvfb 1280x1024 build/bench-xvfb.log
 export ORV_DISPLAY=$DISPLAY

@@ -31,14 +31,18 @@ need_fuzz_tools() {
 # What a script started, stopped when it exits however it ends (or earlier by stop_started):
 # processes by their id, the Wine servers of prefixes, and scratch files.
 #   started PID...   started_wine PREFIX...   scratch PATH...
+# A prefix may be a pattern, relative to where the script runs, of prefixes that are made later.
 ORV_STARTED=() ORV_WINE_PREFIXES=() ORV_SCRATCH=()
 started() { ORV_STARTED+=("$@"); }
 started_wine() { ORV_WINE_PREFIXES+=("$@"); }
 scratch() { ORV_SCRATCH+=("$@"); }
 stop_started() {
     local item
+    local prefix
     for item in "${ORV_WINE_PREFIXES[@]}"; do
-        [ -d "$item" ] && WINEPREFIX=$(cd "$item" && pwd) wineserver -k 2>/dev/null || true
+        for prefix in $item; do
+            [ -d "$prefix" ] && WINEPREFIX=$(cd "$prefix" && pwd) wineserver -k 2>/dev/null || true
+        done
     done
     for item in "${ORV_STARTED[@]}"; do
         kill "$item" 2>/dev/null || true

@@ -50,6 +50,7 @@ printf '{"id": "%s", "slots": 1}\n' "${displays[@]}" | paste -sd, |
 prepare_prefixes() {
     local arch dpi display pid pids=()
     rm -rf build/win32/wine*-d*
+    echo "The build's prefixes"
     for arch in win64 win32; do
         for dpi in 96 144; do
             ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi scripts/wine-run.sh cmd /c exit &
@@ -71,9 +72,11 @@ prepare_prefixes() {
         done
     done
     for pid in "${pids[@]}"; do wait "$pid" || return 1; done
-    # Each display's prefixes keep their Wine server for the whole run (stopped on exit): no test
-    # starts while the server of the one before it is still shutting down.
+    # Each display's prefixes keep a Wine server for the whole run (stopped on exit), started once
+    # the one of the copy's first program has gone: no test starts while the server of the one
+    # before it is still shutting down.
     for prefix in build/win32/wine*-d*/; do
+        WINEPREFIX="$ROOT/$prefix" wineserver -w
         WINEPREFIX="$ROOT/$prefix" wineserver -p </dev/null >/dev/null 2>&1
     done
 }
@@ -104,12 +107,12 @@ test_preset() {
 
 status=0
 # The prefixes are made while the programs build.
+started_wine 'build/win32/wine*/'
 prepare_prefixes >build/win32-prefixes.log 2>&1 &
 prefixes=$!
 build_preset win32 || status=1
 build_preset win32-i686 || status=1
 wait "$prefixes" || { echo "the Wine prefixes could not be made: $(tail -5 build/win32-prefixes.log)"; exit 1; }
-started_wine build/win32/wine*/
 if [ "$status" -eq 0 ]; then
     test_preset win32 || status=1
     test_preset win32-i686 || status=1
