@@ -62,6 +62,7 @@ prepare_prefixes() {
     for prefix in build/win32/wine-96 build/win32/wine-144 build/win32/wine32-96 build/win32/wine32-144; do
         WINEPREFIX="$ROOT/$prefix" wineserver -w
     done
+    echo "A copy of each for the displays ${displays[*]}"
     for display in "${displays[@]}"; do
         for arch in win64 win32; do
             for dpi in 96 144; do
@@ -75,6 +76,7 @@ prepare_prefixes() {
     # Each display's prefixes keep a Wine server for the whole run (stopped on exit), started once
     # the one of the copy's first program has gone: no test starts while the server of the one
     # before it is still shutting down.
+    echo "Their servers, to stay"
     for prefix in build/win32/wine*-d*/; do
         WINEPREFIX="$ROOT/$prefix" wineserver -w
         WINEPREFIX="$ROOT/$prefix" wineserver -p </dev/null >/dev/null 2>&1
