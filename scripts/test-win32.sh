@@ -73,14 +73,6 @@ prepare_prefixes() {
         done
     done
     for pid in "${pids[@]}"; do wait "$pid" || return 1; done
-    # Each display's prefixes keep a Wine server for the whole run (stopped on exit), started once
-    # the one of the copy's first program has gone: no test starts while the server of the one
-    # before it is still shutting down.
-    echo "Their servers, to stay"
-    for prefix in build/win32/wine*-d*/; do
-        WINEPREFIX="$ROOT/$prefix" wineserver -w
-        WINEPREFIX="$ROOT/$prefix" wineserver -p </dev/null >/dev/null 2>&1
-    done
 }
 
 # Runs all of a built preset's tests under Wine (log: build/PRESET-test.log), its screenshots in
