@@ -4,6 +4,14 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export DEBIAN_FRONTEND=noninteractive
 
+# apt-get as root, waiting for another install to end rather than failing on its lock: ours by
+# one lock file of their own, anyone else's through dpkg's own lock.
+apt_get() {
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo flock /var/lock/orv-apt.lock apt-get -o DPkg::Lock::Timeout=900 "$@"
+}
+
 need_packages() {
     local missing=()
     for p in "$@"; do
@@ -11,13 +19,11 @@ need_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
     if [ -z "${ORV_APT_UPDATED:-}" ]; then
-        $sudo apt-get update -qq
+        apt_get update -qq
         export ORV_APT_UPDATED=1
     fi
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # The tools every build needs, and what the fuzz targets need besides.
@@ -206,19 +212,17 @@ need_i386_emulator() {
     local version
     version=$(dpkg-query -W -f='${Version}' qemu-user-static 2>/dev/null || true)
     [ -n "$version" ] && dpkg --compare-versions "$version" ge 1:8 && return 0
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    [ -n "${ORV_APT_UPDATED:-}" ] || $sudo apt-get update -qq
+    [ -n "${ORV_APT_UPDATED:-}" ] || apt_get update -qq
     version=$(apt-cache policy qemu-user-static | sed -n 's/^ *Candidate: //p')
     if [ -n "$version" ] && [ "$version" != "(none)" ] && dpkg --compare-versions "$version" ge 1:8; then
         need_packages qemu-user-static
         return 0
     fi
     need_backports
-    $sudo apt-get update -qq
+    apt_get update -qq
     export ORV_APT_UPDATED=1
     echo "Installing: qemu-user-static from backports"
-    $sudo apt-get install -y -qq --no-install-recommends \
+    apt_get install -y -qq --no-install-recommends \
         -t "$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)-backports" qemu-user-static >/dev/null
 }
 
