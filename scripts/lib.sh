@@ -100,7 +100,10 @@ build_preset() {
     echo "Building the $preset preset${1:+ (${*})} (log: build/$preset-build.log)"
     local cache="$ROOT/build/$preset/CMakeCache.txt"
     : >"$log"
-    if [ ! -e "$ROOT/build/$preset/build.ninja" ] || [ "$ROOT/CMakePresets.json" -nt "$cache" ]; then
+    # Configured again when the presets changed, or packages were installed since: what configure
+    # finds (the benchmark's X libraries, say) may have come with them.
+    if [ ! -e "$ROOT/build/$preset/build.ninja" ] || [ "$ROOT/CMakePresets.json" -nt "$cache" ] ||
+        [ /var/lib/dpkg/status -nt "$cache" ]; then
         (cd "$ROOT" && cmake --preset "$preset") >>"$log" 2>&1 || { tail -20 "$log"; return 1; }
     fi
     (cd "$ROOT" && cmake --build --preset "$preset" -j "$(cpu_count)" ${1:+--target "$@"}) >>"$log" 2>&1 ||
