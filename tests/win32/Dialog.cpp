@@ -41,6 +41,22 @@ TDialog ReadDialog(HWND dialog) {
     return d;
 }
 
+std::string Describe(const std::vector<HWND>& dialogs) {
+    // A long message by its ends (its bytes counted).
+    const auto shortened = [](const std::string& s) {
+        return s.size() <= 200
+                   ? s
+                   : s.substr(0, 80) + "..." + s.substr(s.size() - 40) + " (" + std::to_string(s.size()) + " bytes)";
+    };
+    std::string text;
+    for (HWND h : dialogs) {
+        const TDialog d = ReadDialog(h);
+        text += (text.empty() ? "" : "; ") + ("\"" + d.Caption + "\": \"" + shortened(d.Text) + "\"") +
+                (IsWindowVisible(h) ? "" : " (not shown yet)");
+    }
+    return text;
+}
+
 TDialogIcon IconShown(const TDialog& dialog) {
     if (!dialog.IconItem) return TDialogIcon::None;
     const TPixels shown = ClientPixels(dialog.IconItem);

@@ -28,6 +28,9 @@ struct TDialog {
 };
 
 TDialog ReadDialog(HWND dialog);
+// The dialogs as a failure names them: each one's caption and message, and whether it is shown
+// yet; empty when there are none.
+std::string Describe(const std::vector<HWND>& dialogs);
 
 // Which of the system's icons the dialog's icon shows on the screen, pixel for pixel on the
 // dialog's own background (Other: none of them). Reads the screen: the dialog must be painted.

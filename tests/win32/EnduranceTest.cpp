@@ -27,11 +27,12 @@ TEST_F(Endurance, AHundredThousandCharacterPasteGivesTheErrorBoxPromptly) {
     Chord(VK_SHIFT, VK_END);
     const auto start = std::chrono::steady_clock::now();
     Chord(VK_SHIFT, VK_INSERT);
-    HWND box = program.WaitForPopup("#32770", 60000);
+    HWND box = program.WaitForPopup("#32770");
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     std::printf("the error box for a 100,000-character paste came after %lld ms\n", static_cast<long long>(ms));
-    ASSERT_NE(box, nullptr) << "no error box within a minute";
+    ASSERT_NE(box, nullptr) << "no error box by the deadline; the field holds "
+                            << SendMessageW(calc["Edit1"], WM_GETTEXTLENGTH, 0, 0) << " characters";
     // The field took the text whole, and the box quotes all of it.
     EXPECT_EQ(SendMessageW(calc["Edit1"], WM_GETTEXTLENGTH, 0, 0), 100000);
     const TDialog items = ReadDialog(box);
@@ -64,14 +65,15 @@ TEST_F(Endurance, AHundredThousandCharacterPasteGivesTheErrorBoxPromptly) {
     SaveScreenshot(box, "long-paste-error-" + std::to_string(TestDpi()));
 
     Key(VK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); }));
-    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));
+    ASSERT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); })) << Describe(program.Dialogs());
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; })) << "the window stayed disabled";
     Key(VK_HOME);
     Chord(VK_SHIFT, VK_END);
     Type("5");
-    EXPECT_TRUE(WaitFor([&] { return TextOf(calc["Edit1"]) == "5"; }));
-    EXPECT_TRUE(WaitFor([&] { return TextOf(calc["Edit3"]) == "100921329"; })) << TextOf(calc["Edit3"]);
-    EXPECT_TRUE(program.Popups("#32770").empty());
+    EXPECT_TRUE(Shows("Edit1", "5"));
+    EXPECT_TRUE(Shows("Edit3", "100921329"));
+    ASSERT_TRUE(program.TookAllInput());
+    EXPECT_EQ(Describe(program.Dialogs()), "") << "a dialog opened";
 }
 
 TEST(Closing, WhileADialogIsOpenEndsTheProgramCleanly) {
@@ -87,11 +89,11 @@ TEST(Closing, WhileADialogIsOpenEndsTheProgramCleanly) {
         SCOPED_TRACE(testing::Message() << "line " << c.Line << ": " << c.Dialog);
         TProgram program;
         TCalculator calc(program.Window());
-        ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; }));
+        ASSERT_TRUE(WaitFor([&] { return program.Focus() == calc["Edit1"]; })) << "the initial level has no focus";
         Key(VK_END);
         Key(c.Key);
         ASSERT_NE(program.WaitForPopup("#32770"), nullptr) << "no dialog";
-        ASSERT_FALSE(IsWindowEnabled(program.Window()));
+        ASSERT_FALSE(IsWindowEnabled(program.Window())) << "the window takes input while the dialog is open";
         const DWORD code = program.Close();
         std::printf("%s, closed: exit code %lu\n", c.Dialog, static_cast<unsigned long>(code));
         EXPECT_EQ(code, 0u) << (code == STILL_ACTIVE ? "still running" : "exit code");

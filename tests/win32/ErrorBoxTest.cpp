@@ -38,26 +38,14 @@ struct TBoxLook {
 
 TBoxLook* Looking = nullptr;
 
-// Lets the box paint and Wine hand its pixels to the screen: messages are handled until what the
-// box shows stops changing.
-void LetPaint(HWND box) {
-    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT r{};
-    GetWindowRect(box, &r);
-    TPixels last = ScreenPixels(r);
-    for (int i = 0; i < 40; ++i) {
-        const DWORD until = GetTickCount() + 100;
-        for (DWORD now = GetTickCount(); now < until; now = GetTickCount()) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, until - now, QS_ALLINPUT);
-            MSG m{};
-            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&m);
-                DispatchMessageW(&m);
-            }
-        }
-        TPixels now = ScreenPixels(r);
-        if (i > 0 && now.Data == last.Data) return;
-        last = std::move(now);
+// Handles this thread's messages, the box's painting among them, for a moment: Wine hands what
+// was painted to the screen as the thread waits for messages.
+void Pump() {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG m{};
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
     }
 }
 
@@ -105,14 +93,8 @@ BOOL CALLBACK FindBox(HWND h, LPARAM found) {
     return TRUE;
 }
 
-// Once the box is open: reads it, saves its picture, and closes it with its OK button.
-void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    TBoxLook& look = *Looking;
-    HWND box = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&box));
-    if (!box) return;
-    KillTimer(nullptr, timer);
-    LetPaint(box);
+// Reads the box as it is on the screen now.
+void Read(HWND box, TBoxLook& look) {
     look.Box = box;
     look.Dpi = DpiOf(box);
     GetWindowRect(box, &look.Place);
@@ -125,6 +107,7 @@ void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
     look.Title = dialog.Caption;
     look.Icon = dialog.IconItem && IconShown(dialog) == TDialogIcon::Stop;
     look.Buttons = dialog.ButtonTexts;
+    look.Lines.clear();
     if (const HWND item = dialog.TextItem) {
         look.Text = dialog.Text;
         const auto font = reinterpret_cast<HFONT>(SendMessageW(item, WM_GETFONT, 0, 0));
@@ -133,6 +116,25 @@ void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
         MapWindowPoints(item, nullptr, reinterpret_cast<POINT*>(&look.TextPlace), 2);
         if (look.LineHeight > 0) look.Lines = ReadText(item, font, look.TextPlace, look.LineHeight);
     }
+}
+
+// Whether the screen shows the box whole: its stop icon, and its text's next words on each line.
+bool Whole(const TBoxLook& look) {
+    return look.Icon && look.LineHeight > 0 && !look.Lines.empty() &&
+           static_cast<int>(look.Lines.size()) == (look.TextPlace.bottom - look.TextPlace.top) / look.LineHeight;
+}
+
+// Once the box is open: reads it, once it has painted (or at the deadline), saves its picture, and
+// closes it with its OK button.
+void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    TBoxLook& look = *Looking;
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) return;
+    KillTimer(nullptr, timer);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const DWORD start = GetTickCount();
+    for (Read(box, look); !Whole(look) && GetTickCount() - start < Deadline; Read(box, look)) Pump();
     SavePicture(ScreenPixels(look.Place), look.Picture + "-" + std::to_string(TestDpi()));
     SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
 }

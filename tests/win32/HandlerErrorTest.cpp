@@ -21,7 +21,7 @@ namespace {
 
 // Answers, from a thread of its own, the one box the test thread is to show: records its caption
 // and message, presses its OK button, then ends the test thread's message loop (also when no box
-// came within five seconds).
+// came by the deadline).
 class TBoxAnswerer {
 public:
     explicit TBoxAnswerer(DWORD thread) : FThread(thread), FWorker([this] { Watch(); }) {}
@@ -32,7 +32,7 @@ public:
 private:
     void Watch() {
         // Only the test thread shows windows in this process: a dialog of the process is its box.
-        if (HWND box = WaitForTopLevel(GetCurrentProcessId(), "#32770", 5000)) {
+        if (HWND box = WaitForTopLevel(GetCurrentProcessId(), "#32770")) {
             const TDialog shown = ReadDialog(box);
             FSeen = shown.Caption + " | " + shown.Text;
             // Returns once the box has ended its own loop.

@@ -4,8 +4,9 @@
 
 namespace {
 
-// The pause after each event of a person's key press or click: the program handles one event
-// before the next comes, as it does between a person's.
+// The pause after each event of a person's key press or click, as a hand makes it. Nothing rests
+// on the program having handled an event before the next comes (on a busy machine it may not
+// have): its queue hands them over in the order they came.
 constexpr DWORD KeyPauseMs = 15, ClickPauseMs = 30;
 
 INPUT KeyInput(WORD vk, bool up) {
@@ -63,16 +64,22 @@ TInput& TInput::Character(char32_t c) {
     return *this;
 }
 
-TInput& TInput::Click(POINT p, bool right) {
+TInput& TInput::Move(POINT p) {
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
     move.mi.dx = MulDiv(p.x, 65535, w - 1);
     move.mi.dy = MulDiv(p.y, 65535, h - 1);
     FEvents.push_back(move);
+    return *this;
+}
+
+TInput& TInput::Press(bool right) {
     FEvents.push_back(MouseInput(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN));
     FEvents.push_back(MouseInput(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP));
     return *this;
 }
+
+TInput& TInput::Click(POINT p, bool right) { return Move(p).Press(right); }
 
 UINT TInput::Send() {
     const UINT sent = FEvents.empty() ? 0 : SendInput(static_cast<UINT>(FEvents.size()), FEvents.data(), sizeof(INPUT));

@@ -21,6 +21,9 @@ public:
     TInput& Chord(WORD modifier, WORD vk);
     // The character as Unicode events: one UTF-16 unit, or the two of a surrogate pair.
     TInput& Character(char32_t c);
+    // The pointer moved to the point, and there pressed and released.
+    TInput& Move(POINT screen);
+    TInput& Press(bool right = false);
     TInput& Click(POINT screen, bool right = false);
 
     std::size_t Size() const { return FEvents.size(); }

@@ -7,6 +7,7 @@
 
 #include "InProcessWindow.h"
 #include "Input.h"
+#include "Program.h"
 #include "platform/KeyChords.h"
 
 namespace {
@@ -28,19 +29,29 @@ WORD VirtualKeyOf(char32_t key) {
 
 bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
-// Dispatches what arrives, as the program's loop does, until nothing has come for a while.
-void Pump(DWORD quietMs = 150) {
-    for (DWORD idle = 0; idle < quietMs;) {
-        MSG m{};
-        if (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageW(&m);
-            idle = 0;
-        } else {
-            Sleep(10);
-            idle += 10;
-        }
-    }
+// The key pressed after each chord, which nothing acts on: once its press has been dispatched, so
+// have the chord's keys and the characters they made (which are posted, and so come before the
+// next input).
+constexpr WORD Marker = VK_F24;
+// The presses of the marker dispatched so far, and the window each went to.
+int MarkersTaken = 0;
+HWND MarkerWent = nullptr;
+
+// Dispatches what arrives, as the program's loop does, until done() holds once the queue is empty
+// (or the deadline passes).
+template <class Done>
+bool PumpUntil(Done done) {
+    return WaitFor(
+        [&] {
+            MSG m{};
+            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+                if (m.message == WM_KEYDOWN && m.wParam == Marker) ++MarkersTaken, MarkerWent = m.hwnd;
+                TranslateMessage(&m);
+                DispatchMessageW(&m);
+            }
+            return done();
+        },
+        2);
 }
 
 struct Keys : InProcessWindow {};
@@ -50,8 +61,11 @@ TEST_F(Keys, EveryChordReachesTheFilterAsTheTableSays) {
     SetForegroundWindow(window);
     const HWND edit = HandleOf(Form1->Edit1);
     SetFocus(edit);
-    Pump();
-    ASSERT_EQ(GetFocus(), edit);
+    // Keys go to the field once a key pressed now comes to it.
+    const int marked = MarkersTaken;
+    TInput().Key(Marker).Send();
+    ASSERT_TRUE(PumpUntil([&] { return MarkersTaken > marked && GetFocus() == edit; }))
+        << "the marker key went to " << MarkerWent << ", the focus is on " << GetFocus() << ", not the field " << edit;
     std::vector<TChar> seen;
     Form1->Edit1->OnKeyPress = [&](TObject*, TChar& key) {
         seen.push_back(key);
@@ -66,10 +80,12 @@ TEST_F(Keys, EveryChordReachesTheFilterAsTheTableSays) {
         in.Key(VirtualKeyOf(row.Chord.Key));
         if (row.Chord.Shift) in.Up(VK_SHIFT);
         if (row.Chord.Ctrl) in.Up(VK_CONTROL);
+        in.Key(Marker);
         seen.clear();
         const std::size_t events = in.Size();
         ASSERT_EQ(in.Send(), events);
-        Pump();
+        const int before = MarkersTaken;
+        ASSERT_TRUE(PumpUntil([&] { return MarkersTaken > before; })) << "the keys did not come";
         TChar typed = row.Typed;
         // Windows types DEL for Ctrl+Backspace; Wine's keyboard translation types a backspace.
         if (UnderWine() && row.Chord == TKeyChord{KeyBackspace, true, false}) typed = U'\b';

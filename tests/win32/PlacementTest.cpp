@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "Dialog.h"
 #include "RunningProgram.h"
 
 namespace {
@@ -18,7 +19,8 @@ struct Placement : RunningProgram {};
 TEST_F(Placement, DigitsOnlyBoxInTheMiddleOfTheScreenWhereverTheWindowIs) {
     const RECT work = WorkArea();
     SetWindowPos(window, nullptr, work.left + Px(10), work.top + Px(10), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ASSERT_TRUE(WaitFor([&] { return PlaceOf(window).left == work.left + Px(10); })) << "the window did not move";
+    ASSERT_TRUE(WaitFor([&] { return PlaceOf(window).left == work.left + Px(10); }))
+        << "the window did not move: it stands at " << PlaceOf(window).left << "," << PlaceOf(window).top;
 
     Key(VK_END);
     Type("a");
@@ -31,7 +33,7 @@ TEST_F(Placement, DigitsOnlyBoxInTheMiddleOfTheScreenWhereverTheWindowIs) {
     EXPECT_EQ(PlaceOf(window).left, work.left + Px(10)) << "the window moved with the box";
     SaveScreenshot(GetDesktopWindow(), "digits-only-screen-" + std::to_string(TestDpi()));
     Key(VK_RETURN);
-    EXPECT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); })) << Describe(program.Dialogs());
 }
 
 }  // namespace

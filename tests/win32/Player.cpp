@@ -8,28 +8,21 @@ namespace {
 
 // WaitFor, polling often: most steps take a few milliseconds, and a burst has thousands.
 template <class Cond>
-bool Soon(Cond cond, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!cond()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(2);
-    }
-    return true;
+bool Soon(Cond cond) {
+    return WaitFor(cond, 2);
 }
 
 int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
 
 }  // namespace
 
-HWND TPlayer::Popup(const char* className, DWORD timeoutMs) const {
+HWND TPlayer::Popup(const char* className) const {
     HWND found = nullptr;
-    Soon(
-        [&] {
-            const auto p = FProgram.Popups(className);
-            found = p.empty() ? nullptr : p.front();
-            return found != nullptr;
-        },
-        timeoutMs);
+    Soon([&] {
+        const auto p = FProgram.Popups(className);
+        found = p.empty() ? nullptr : p.front();
+        return found != nullptr;
+    });
     return found;
 }
 
@@ -38,7 +31,7 @@ void TPlayer::Focus(HWND control) {
     TInput in;
     in.Click(CentreOf(control));
     in.Send();
-    Soon([&] { return FProgram.Focus() == control; }, 3000);
+    Soon([&] { return FProgram.Focus() == control; });
 }
 
 void TPlayer::Caret(HWND edit, int position) {
@@ -57,37 +50,30 @@ void TPlayer::Caret(HWND edit, int position) {
 bool TPlayer::Pick(const char* list, int index) {
     const HWND box = FCalc[list];
     const auto dropped = [&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-    // Under Wine a click now and then reaches the open list before the list has taken the mouse,
-    // and nothing happens: the list stays open with no selection made. Clicking the item again is
-    // then what a user would do, and cannot raise a second selection.
+    // Under Wine a click now and then does nothing: the list does not open, or stays open with no
+    // selection made. Once the program has taken the click, that is plain, and clicking again is
+    // what a user would do (it cannot raise a second selection).
     for (int attempt = 0; attempt < 3; ++attempt) {
         TInput in;
         if (!dropped()) {
             in.Click(CentreOf(box));
             in.Send();
-            if (!Soon(dropped, 2000)) continue;
+            if (!FProgram.TookAllInput() || !dropped()) continue;
         }
-        HWND shown = Popup("ComboLBox", 2000);
+        // The list has been placed and scrolled by the time it is open and the click handled.
+        HWND shown = Popup("ComboLBox");
         if (!shown) continue;
-        // The list is placed and scrolled a moment after it shows: wait until it keeps still.
-        RECT r{}, last{};
-        LRESULT top = -1, lastTop = -2;
-        int still = 0;
-        Soon(
-            [&] {
-                last = r;
-                lastTop = top;
-                r = ClientOnScreen(shown);
-                top = SendMessageW(shown, LB_GETTOPINDEX, 0, 0);
-                still = EqualRect(&r, &last) && top == lastTop && r.bottom > r.top ? still + 1 : 0;
-                if (still < 3) Sleep(8);
-                return still >= 3;
-            },
-            1000);
+        const RECT r = ClientOnScreen(shown);
+        const int top = static_cast<int>(SendMessageW(shown, LB_GETTOPINDEX, 0, 0));
+        // Onto the entry first, as a hand goes: the open list marks the entry under the pointer, and
+        // the click then only confirms it.
         const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
-        in.Click({(r.left + r.right) / 2, r.top + item * (index - static_cast<int>(top)) + item / 2});
+        in.Move({(r.left + r.right) / 2, r.top + item * (index - top) + item / 2});
         in.Send();
-        if (Soon([&] { return !dropped(); }, 1500)) return true;
+        if (!FProgram.TookAllInput()) continue;
+        in.Press();
+        in.Send();
+        if (FProgram.TookAllInput() && !dropped()) return true;
     }
     return false;
 }
@@ -100,7 +86,7 @@ model::Dialog TPlayer::Answer(HWND dialog) {
     TInput in;
     in.Key(VK_RETURN);
     in.Send();
-    Soon([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000);
+    Soon([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
     return seen;
 }
 
@@ -142,13 +128,19 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
 
     std::vector<model::Dialog> seen;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        HWND dialog = Popup("#32770", 5000);
+        HWND dialog = Popup("#32770");
         if (!dialog) break;
         seen.push_back(Answer(dialog));
     }
-    Soon([&] { return Shown(after) == after; }, expected.empty() ? 3000 : 1000);
-    // A dialog the model did not expect, answered so that the run can report it and go on.
-    for (HWND dialog : FProgram.Popups("#32770")) seen.push_back(Answer(dialog));
+    // Once the program has taken the action's input, what it does at once is done: its texts
+    // read as they are to stay, and any dialog it opened exists.
+    FProgram.TookAllInput();
+    Soon([&] { return Shown(after) == after; });
+    // A dialog the model did not expect, answered once it shows so that the run can report it and go on.
+    for (HWND dialog : FProgram.Dialogs()) {
+        Soon([&] { return !IsWindow(dialog) || IsWindowVisible(dialog); });
+        if (IsWindowVisible(dialog)) seen.push_back(Answer(dialog));
+    }
     return seen;
 }
 
@@ -179,13 +171,11 @@ model::Colour TPlayer::InkOf(HWND field) const {
 model::Visible TPlayer::ShownWithColours(const model::Visible& expected) const {
     model::Visible v;
     // A field repaints a moment after its colour changed.
-    Soon(
-        [&] {
-            v = Shown(expected);
-            v.ExperienceColour = InkOf(FCalc["Edit3"]);
-            v.ReputationColour = InkOf(FCalc["Edit4"]);
-            return v == expected;
-        },
-        2000);
+    Soon([&] {
+        v = Shown(expected);
+        v.ExperienceColour = InkOf(FCalc["Edit3"]);
+        v.ReputationColour = InkOf(FCalc["Edit4"]);
+        return v == expected;
+    });
     return v;
 }

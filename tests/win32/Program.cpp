@@ -51,6 +51,7 @@ namespace {
 struct TSearch {
     DWORD Pid;
     std::string Class;
+    bool VisibleOnly;
     std::vector<HWND> Found;
 };
 
@@ -58,27 +59,29 @@ BOOL CALLBACK Collect(HWND h, LPARAM lp) {
     auto* s = reinterpret_cast<TSearch*>(lp);
     DWORD pid = 0;
     GetWindowThreadProcessId(h, &pid);
-    if (pid == s->Pid && IsWindowVisible(h) && ClassOf(h) == s->Class) s->Found.push_back(h);
+    if (pid == s->Pid && (!s->VisibleOnly || IsWindowVisible(h)) && ClassOf(h) == s->Class) s->Found.push_back(h);
     return TRUE;
 }
 
+// The key that TookAllInput presses: on no keyboard the tests have, and nothing in the program or
+// in the system's controls and dialogs acts on it.
+constexpr WORD Marker = VK_F24;
+
 }  // namespace
 
-std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className) {
-    TSearch s{processId, className, {}};
+std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, bool visibleOnly) {
+    TSearch s{processId, className, visibleOnly, {}};
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
     return s.Found;
 }
 
-HWND WaitForTopLevel(DWORD processId, const std::string& className, DWORD timeoutMs) {
+HWND WaitForTopLevel(DWORD processId, const std::string& className) {
     HWND found = nullptr;
-    WaitFor(
-        [&] {
-            const auto windows = TopLevelWindows(processId, className);
-            found = windows.empty() ? nullptr : windows.front();
-            return found != nullptr;
-        },
-        timeoutMs);
+    WaitFor([&] {
+        const auto windows = TopLevelWindows(processId, className);
+        found = windows.empty() ? nullptr : windows.front();
+        return found != nullptr;
+    });
     return found;
 }
 
@@ -96,24 +99,25 @@ TProgram::TProgram() {
     si.cb = sizeof si;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &FInfo))
         throw std::runtime_error("cannot start OrvantheCalc.exe");
-    WaitFor(
-        [&] {
-            auto w = TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm");
-            FWindow = w.empty() ? nullptr : w.front();
-            return FWindow != nullptr;
-        },
-        20000);
+    WaitFor([&] {
+        auto w = TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm");
+        FWindow = w.empty() ? nullptr : w.front();
+        return FWindow != nullptr;
+    });
     if (!FWindow) throw std::runtime_error("OrvantheCalc.exe showed no window");
-    // The first control has focus once the window is up; then wait for the painting to end.
+    // The key state the program's window thread goes by is this thread's too, for TookAllInput.
+    const DWORD windowThread = GetWindowThreadProcessId(FWindow, nullptr);
+    if (!AttachThreadInput(GetCurrentThreadId(), windowThread, TRUE))
+        throw std::runtime_error("cannot share the input state of OrvantheCalc.exe's window thread");
+    // The first control has focus once the window is up.
     WaitFor([&] { return Focus() != nullptr; });
-    Activate(FWindow);
-    Settle(FWindow);
+    if (!Activate(FWindow)) throw std::runtime_error("OrvantheCalc.exe's window did not come to the front");
 }
 
 TProgram::~TProgram() {
     if (Running()) {
         TerminateProcess(FInfo.hProcess, 1);
-        WaitForSingleObject(FInfo.hProcess, 5000);
+        WaitForSingleObject(FInfo.hProcess, Deadline);
     }
     CloseHandle(FInfo.hThread);
     CloseHandle(FInfo.hProcess);
@@ -121,25 +125,34 @@ TProgram::~TProgram() {
 
 bool TProgram::Running() const { return WaitForSingleObject(FInfo.hProcess, 0) == WAIT_TIMEOUT; }
 
-DWORD TProgram::WaitForExit(DWORD timeoutMs) {
-    WaitForSingleObject(FInfo.hProcess, timeoutMs);
+DWORD TProgram::WaitForExit() {
+    WaitForSingleObject(FInfo.hProcess, Deadline);
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(FInfo.hProcess, &code);
     return code;
 }
 
-DWORD TProgram::Close(DWORD timeoutMs) {
+DWORD TProgram::Close() {
     if (Running()) PostMessageW(FWindow, WM_CLOSE, 0, 0);
-    return WaitForExit(timeoutMs);
+    return WaitForExit();
+}
+
+bool TProgram::TookAllInput() const {
+    // The low bit of a key's state turns over at each press the thread takes from its queue.
+    const bool before = GetKeyState(Marker) & 1;
+    TInput().Key(Marker).Send();
+    return WaitFor([&] { return static_cast<bool>(GetKeyState(Marker) & 1) != before || !Running(); }, 2);
 }
 
 std::vector<HWND> TProgram::Popups(const std::string& className) const {
     return TopLevelWindows(FInfo.dwProcessId, className);
 }
 
-HWND TProgram::WaitForPopup(const std::string& className, DWORD timeoutMs) const {
-    return WaitForTopLevel(FInfo.dwProcessId, className, timeoutMs);
+HWND TProgram::WaitForPopup(const std::string& className) const {
+    return WaitForTopLevel(FInfo.dwProcessId, className);
 }
+
+std::vector<HWND> TProgram::Dialogs() const { return TopLevelWindows(FInfo.dwProcessId, "#32770", false); }
 
 HWND TProgram::Focus() const {
     GUITHREADINFO info{};
@@ -174,27 +187,47 @@ void SetClipboardText(const std::wstring& text) {
     CloseClipboard();
 }
 
+namespace {
+
+BOOL CALLBACK AwaitsRepaint(HWND child, LPARAM found) {
+    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) *reinterpret_cast<bool*>(found) = true;
+    return TRUE;
+}
+
+// Whether a part of the window or of a shown child of it is to be painted.
+bool AwaitsRepaint(HWND window) {
+    bool found = false;
+    AwaitsRepaint(window, reinterpret_cast<LPARAM>(&found));
+    EnumChildWindows(window, AwaitsRepaint, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Returns once the window's thread has been through its message loop (or at the deadline).
+void RoundTrip(HWND window) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, Deadline, &result);
+}
+
+}  // namespace
+
 void Settle(HWND window) {
     RECT r{};
     GetWindowRect(window, &r);
-    TPixels last = ScreenPixels(r);
-    WaitFor(
-        [&] {
-            Sleep(150);
-            TPixels now = ScreenPixels(r);
-            const bool same = now.Data == last.Data;
-            last = std::move(now);
-            return same;
-        },
-        5000);
+    TPixels last;
+    WaitFor([&] {
+        if (AwaitsRepaint(window)) return false;
+        RoundTrip(window);
+        TPixels now = ScreenPixels(r);
+        const bool same = now.Data == last.Data;
+        last = std::move(now);
+        return same;
+    });
 }
 
 bool Activate(HWND window) {
-    return WaitFor(
-        [&] {
-            if (GetForegroundWindow() == window) return true;
-            SetForegroundWindow(window);
-            return false;
-        },
-        5000);
+    return WaitFor([&] {
+        if (GetForegroundWindow() == window) return true;
+        SetForegroundWindow(window);
+        return false;
+    });
 }

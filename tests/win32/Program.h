@@ -26,20 +26,26 @@ RECT PlaceOf(HWND h);
 RECT ClientOnScreen(HWND h);
 std::vector<HWND> ChildrenInZOrder(HWND parent);
 
-// A process's visible top-level windows of a class (dialogs, menus, lists), in z-order.
-std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className);
-// The first such window, once one appears; null when none did within the time.
-HWND WaitForTopLevel(DWORD processId, const std::string& className, DWORD timeoutMs = 8000);
+// How long any wait for the program gives it: far beyond what the slowest run takes (the 32-bit
+// Wine under CPU emulation, beside other tests on a busy machine), so that only a hang reaches it.
+constexpr DWORD Deadline = 60000;
 
-// Polls cond for up to timeoutMs; true once it holds.
+// Polls cond until it holds, every pollMs, for up to the deadline by the clock; whether it held.
 template <class Cond>
-bool WaitFor(Cond cond, DWORD timeoutMs = 8000) {
-    for (DWORD waited = 0;; waited += 20) {
-        if (cond()) return true;
-        if (waited >= timeoutMs) return false;
-        Sleep(20);
+bool WaitFor(Cond cond, DWORD pollMs = 20) {
+    const DWORD start = GetTickCount();
+    while (!cond()) {
+        if (GetTickCount() - start >= Deadline) return cond();
+        Sleep(pollMs);
     }
+    return true;
 }
+
+// A process's top-level windows of a class (dialogs, menus, lists), in z-order: the visible ones,
+// or all that exist.
+std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& className, bool visibleOnly = true);
+// The first visible such window, once one appears; null when none did by the deadline.
+HWND WaitForTopLevel(DWORD processId, const std::string& className);
 
 class TProgram {
 public:
@@ -53,16 +59,27 @@ public:
     DWORD ProcessId() const { return FInfo.dwProcessId; }
     HANDLE Process() const { return FInfo.hProcess; }
     bool Running() const;
-    // Waits for the process to end; its exit code, or STILL_ACTIVE after the timeout.
-    DWORD WaitForExit(DWORD timeoutMs = 8000);
+    // Waits for the process to end; its exit code, or STILL_ACTIVE after the deadline.
+    DWORD WaitForExit();
     // Tells a running program's window to close, as the task manager does (which works also while
     // a dialog keeps the window disabled), and waits: the exit code, as WaitForExit gives it.
-    DWORD Close(DWORD timeoutMs = 10000);
+    DWORD Close();
+
+    // Waits until the program has taken from its queue every key and click sent to it so far and
+    // handled each (or has ended); false only at the deadline. What the input does at once has
+    // then been done: a text it types is in its field, a dialog it opens exists (the dialog shows
+    // itself a moment later). Presses a key the program ignores, F24, and waits for the program to
+    // take it, through the key state this thread shares with the program's: its queue hands input
+    // over in the order it came.
+    bool TookAllInput() const;
 
     // The program's visible top-level windows other than its main window (dialogs, menus, lists).
     std::vector<HWND> Popups(const std::string& className) const;
     // The one popup of that class, once it appears; null when none did.
-    HWND WaitForPopup(const std::string& className, DWORD timeoutMs = 8000) const;
+    HWND WaitForPopup(const std::string& className) const;
+    // Every dialog the program has made, shown yet or not: after TookAllInput, also one that the
+    // input has just opened.
+    std::vector<HWND> Dialogs() const;
     HWND Focus() const;
     // The caret's rectangle on the screen; empty when there is none.
     RECT Caret() const;
@@ -75,7 +92,10 @@ private:
 POINT CentreOf(HWND h);
 // Puts text on the clipboard, for pasting.
 void SetClipboardText(const std::wstring& text);
-// Waits until what a window shows on the screen stops changing.
+// Waits until the window's process has painted it and its children: none has a part awaiting a
+// repaint, and two pictures of it on the screen, each after a round trip through the process's
+// message loop (where Wine hands what was painted to the screen), are the same. For pictures to
+// look at: a check of pixels polls for the pixels it expects instead.
 void Settle(HWND window);
-// Brings the window to the front so keys go to it.
+// Brings the window to the front so keys go to it; whether it is there.
 bool Activate(HWND window);

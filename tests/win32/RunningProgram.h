@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "Calculator.h"
@@ -23,8 +24,31 @@ struct RunningProgram : testing::Test {
         const DWORD code = program.Close();
         EXPECT_EQ(code, 0u) << (code == STILL_ACTIVE ? "the program did not end when closed" : "exit code");
     }
-    // Whether the control shows the text, now or within the time.
-    bool Shows(const char* name, const std::string& text, DWORD timeoutMs = 8000) const {
-        return WaitFor([&] { return TextOf(calc[name]) == text; }, timeoutMs);
+    // Whether the control shows the text, now or by the deadline; else what it shows.
+    testing::AssertionResult Shows(const char* name, const std::string& text) const {
+        std::string shown;
+        if (WaitFor([&] { return (shown = TextOf(calc[name])) == text; })) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << name << " shows \"" << shown << "\", not \"" << text << "\"";
+    }
+    // Whether the field's text is drawn on the screen in one colour, ink, and nothing else shows
+    // on its paper, now or once it has repainted by the deadline; else the colours it shows.
+    testing::AssertionResult Inked(const char* name, DWORD ink) const {
+        const COLORREF paper = GetSysColor(COLOR_WINDOW);
+        std::map<DWORD, int> colours;
+        if (WaitFor([&] {
+                colours =
+                    InkColours(ClientPixels(calc[name]), Rgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
+                return colours.size() == 1 && colours.begin()->first == ink;
+            }))
+            return testing::AssertionSuccess();
+        auto failure = testing::AssertionFailure() << name << " is not drawn in " << Hex(ink) << " alone; it shows";
+        if (colours.empty()) failure << " no ink";
+        for (const auto& [colour, count] : colours) failure << " " << Hex(colour) << " x " << count;
+        return failure;
+    }
+    static std::string Hex(DWORD colour) {
+        char text[16];
+        std::snprintf(text, sizeof text, "#%06lx", static_cast<unsigned long>(colour));
+        return text;
     }
 };

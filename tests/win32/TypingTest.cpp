@@ -1,6 +1,8 @@
 // Typing into the level fields as a user does: the filter, pasting, and the error box.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Dialog.h"
 #include "RunningProgram.h"
 #include "platform/win32/Win32Dpi.h"
@@ -29,7 +31,8 @@ struct Typing : RunningProgram {
     // Closes a dialog as a user does, with its button.
     void Press(HWND button) {
         ClickAt(CentreOf(button));
-        EXPECT_TRUE(WaitFor([&] { return !IsWindow(GetParent(button)) || !IsWindowVisible(GetParent(button)); }));
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(GetParent(button)) || !IsWindowVisible(GetParent(button)); }))
+            << "the dialog stayed open: " << Describe(program.Dialogs());
     }
 };
 
@@ -39,7 +42,8 @@ TEST_F(Typing, FiveAfterZeroRecalculates) {
     EXPECT_TRUE(Shows("Edit1", "05"));
     EXPECT_TRUE(Shows("Edit3", "100921329"));
     EXPECT_EQ(TextOf(calc["Edit4"]), "0");
-    EXPECT_TRUE(program.Popups("#32770").empty());
+    ASSERT_TRUE(program.TookAllInput());
+    EXPECT_EQ(Describe(program.Dialogs()), "") << "a dialog opened";
 }
 
 TEST_F(Typing, KeysThatTypeNothingActNormally) {
@@ -54,7 +58,8 @@ TEST_F(Typing, KeysThatTypeNothingActNormally) {
     Key(VK_BACK);
     EXPECT_TRUE(Shows("Edit2", "1"));
     EXPECT_TRUE(Shows("Edit3", "41"));
-    EXPECT_TRUE(program.Popups("#32770").empty()) << "a key was filtered";
+    ASSERT_TRUE(program.TookAllInput());
+    EXPECT_EQ(Describe(program.Dialogs()), "") << "a key was filtered";
 }
 
 TEST_F(Typing, ALetterShowsTheDigitsOnlyDialogOnce) {
@@ -62,7 +67,8 @@ TEST_F(Typing, ALetterShowsTheDigitsOnlyDialogOnce) {
     Type("a");
     HWND dialog = program.WaitForPopup("#32770");
     ASSERT_NE(dialog, nullptr) << "no dialog";
-    EXPECT_EQ(program.Popups("#32770").size(), 1u);
+    ASSERT_TRUE(program.TookAllInput());
+    EXPECT_EQ(program.Dialogs().size(), 1u) << Describe(program.Dialogs());
     EXPECT_FALSE(IsWindowEnabled(window)) << "the window takes input while the dialog is open";
 
     // The caption, the text and one OK button, and nothing else: no icon, no second text.
@@ -82,10 +88,11 @@ TEST_F(Typing, ALetterShowsTheDigitsOnlyDialogOnce) {
     SaveScreenshot(dialog, "digits-only-" + std::to_string(TestDpi()));
 
     Press(button);
-    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; })) << "the window stayed disabled";
+    ASSERT_TRUE(program.TookAllInput());
     EXPECT_EQ(TextOf(calc["Edit1"]), "0");
     EXPECT_EQ(TextOf(calc["Edit3"]), "0") << "recalculated";
-    EXPECT_TRUE(program.Popups("#32770").empty()) << "a second dialog";
+    EXPECT_EQ(Describe(program.Dialogs()), "") << "a second dialog";
     // The field still takes digits.
     Key(VK_END);
     Type("5");
@@ -98,8 +105,8 @@ TEST_F(Typing, EscInALevelFieldIsATypedCharacterAndClosesNothing) {
     ASSERT_NE(dialog, nullptr) << "Esc did not reach the filter";
     EXPECT_EQ(ReadDialog(dialog).Caption, Title);
     Key(VK_ESCAPE);  // closes the dialog, as its close box would
-    EXPECT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); }));
-    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));
+    EXPECT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); })) << Describe(program.Dialogs());
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; })) << "the window stayed disabled";
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(TextOf(calc["Edit1"]), "0");
 }
@@ -111,7 +118,7 @@ TEST_F(Typing, CtrlVIsFilteredButTheMenusPasteAndShiftInsertAreNot) {
     HWND dialog = program.WaitForPopup("#32770");
     ASSERT_NE(dialog, nullptr) << "Ctrl+V passed the filter";
     Key(VK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Popups("#32770").empty(); })) << Describe(program.Dialogs());
     EXPECT_EQ(TextOf(calc["Edit1"]), "0");
     EXPECT_EQ(TextOf(calc["Edit3"]), "0");
 
@@ -123,8 +130,9 @@ TEST_F(Typing, CtrlVIsFilteredButTheMenusPasteAndShiftInsertAreNot) {
     ASSERT_NE(program.WaitForPopup("#32768"), nullptr) << "no context menu";
     Type("p");
     EXPECT_TRUE(Shows("Edit1", " 7"));
-    EXPECT_TRUE(WaitFor([&] { return TextOf(calc["Edit3"]) != "0"; })) << "no recalculation";
-    EXPECT_TRUE(program.Popups("#32770").empty()) << "the pasted text was filtered";
+    EXPECT_TRUE(WaitFor([&] { return TextOf(calc["Edit3"]) != "0"; })) << "no recalculation: Edit3 shows 0";
+    ASSERT_TRUE(program.TookAllInput());
+    EXPECT_EQ(Describe(program.Dialogs()), "") << "the pasted text was filtered";
 
     const std::string afterMenu = TextOf(calc["Edit3"]);
     SetClipboardText(L"+30");
@@ -133,8 +141,9 @@ TEST_F(Typing, CtrlVIsFilteredButTheMenusPasteAndShiftInsertAreNot) {
     Chord(VK_SHIFT, VK_END);
     Chord(VK_SHIFT, VK_INSERT);
     EXPECT_TRUE(Shows("Edit2", "+30"));
-    EXPECT_TRUE(WaitFor([&] { return TextOf(calc["Edit3"]) != afterMenu; })) << "no recalculation";
-    EXPECT_TRUE(program.Popups("#32770").empty()) << "the pasted text was filtered";
+    EXPECT_TRUE(WaitFor([&] { return TextOf(calc["Edit3"]) != afterMenu; })) << "still " << afterMenu;
+    ASSERT_TRUE(program.TookAllInput());
+    EXPECT_EQ(Describe(program.Dialogs()), "") << "the pasted text was filtered";
 }
 
 TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
@@ -163,18 +172,28 @@ TEST_F(Typing, EmptyingTheInitialLevelShowsTheErrorBox) {
     RECT both{};
     IntersectRect(&both, &area, &inside);
     EXPECT_TRUE(EqualRect(&both, &area)) << "the text's area is not wholly inside the box";
-    const TPixels shownText = ClientPixels(text);
-    EXPECT_EQ(static_cast<int>(InkColours(shownText, shownText.At(0, 0)).size()), 1) << "the text is not in one colour";
+    // The icon on the screen is the system's stop icon, drawn on the box's own background. (The
+    // box paints a moment after it shows: the screen is read until it shows all this.)
+    const int message = MessageInk(Widen(Message));
+    std::map<DWORD, int> colours;
     int ink = 0;
-    for (const auto& [colour, count] : InkColours(shownText, shownText.At(0, 0))) ink += count;
-    EXPECT_EQ(ink, MessageInk(Widen(Message))) << "the message is not all on the screen";
-
-    // The icon on the screen is the system's stop icon, drawn on the box's own background.
-    EXPECT_EQ(IconShown(shown), TDialogIcon::Stop);
+    TDialogIcon icon = TDialogIcon::None;
+    WaitFor([&] {
+        const TPixels shownText = ClientPixels(text);
+        colours = InkColours(shownText, shownText.At(0, 0));
+        ink = 0;
+        for (const auto& [colour, count] : colours) ink += count;
+        icon = IconShown(shown);
+        return colours.size() == 1 && ink == message && icon == TDialogIcon::Stop;
+    });
+    EXPECT_EQ(colours.size(), 1u) << "the text is not in one colour";
+    EXPECT_EQ(ink, message) << "the message is not all on the screen: pixels of ink shown, and of the message drawn";
+    EXPECT_EQ(icon, TDialogIcon::Stop);
 
     Press(ok);
-    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }));
-    EXPECT_TRUE(program.Popups("#32770").empty());
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; })) << "the window stayed disabled";
+    ASSERT_TRUE(program.TookAllInput());
+    EXPECT_EQ(Describe(program.Dialogs()), "") << "a second dialog";
     EXPECT_EQ(TextOf(calc["Edit3"]), "0") << "a result changed";
     Type("5");
     EXPECT_TRUE(Shows("Edit1", "5"));

@@ -4,6 +4,10 @@
 
 #include <oleacc.h>
 
+#include <map>
+#include <set>
+
+#include "Dialog.h"
 #include "RunningProgram.h"
 #include "platform/win32/Win32Text.h"
 
@@ -47,14 +51,17 @@ TEST_F(Window, CaptionFrameSizeAndCentre) {
         const auto hit = SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
         EXPECT_TRUE(hit < HTSIZEFIRST || hit > HTSIZELAST) << "resize handle at " << p.x << "," << p.y;
     }
+    // Both clicks in one input call, so that they come within the double-click time however busy
+    // the machine is; once the program has taken them, what they do is done.
     POINT caption{(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
-    ClickAt(caption);
-    ClickAt(caption);
-    Sleep(300);
+    TInput().Click(caption).Click(caption).Send();
+    ASSERT_TRUE(program.TookAllInput()) << "the program took no input";
     RECT after{};
     GetWindowRect(window, &after);
-    EXPECT_TRUE(EqualRect(&r, &after)) << "the window changed size";
-    EXPECT_FALSE(IsZoomed(window));
+    EXPECT_TRUE(EqualRect(&r, &after)) << "the window changed from " << r.right - r.left << " x " << r.bottom - r.top
+                                       << " at " << r.left << "," << r.top << " to " << after.right - after.left
+                                       << " x " << after.bottom - after.top << " at " << after.left << "," << after.top;
+    EXPECT_FALSE(IsZoomed(window)) << "maximised";
 }
 
 TEST_F(Window, EveryControlAtItsPlaceWithItsText) {
@@ -103,10 +110,8 @@ TEST_F(Window, InitialState) {
         EXPECT_TRUE(GetWindowLongPtrW(h, GWL_STYLE) & ES_READONLY);
         EXPECT_EQ(TextOf(h), "0");
         // "0" in the window-text colour, nothing else.
-        const COLORREF text = GetSysColor(COLOR_WINDOWTEXT), paper = GetSysColor(COLOR_WINDOW);
-        const auto ink = InkColours(ClientPixels(h), Rgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
-        ASSERT_EQ(ink.size(), 1u);
-        EXPECT_EQ(ink.begin()->first, Rgb(GetRValue(text), GetGValue(text), GetBValue(text)));
+        const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+        EXPECT_TRUE(Inked(result, Rgb(GetRValue(text), GetGValue(text), GetBValue(text))));
     }
     for (const char* level : {"Edit1", "Edit2"}) EXPECT_FALSE(GetWindowLongPtrW(calc[level], GWL_STYLE) & ES_READONLY);
 }
@@ -118,15 +123,17 @@ TEST_F(Window, TabAndShiftTabFollowTheTabOrder) {
             if (calc[c.Name] == program.Focus()) return c.Name;
         return std::string("?");
     };
-    ASSERT_TRUE(WaitFor([&] { return focused() == "Edit1"; })) << focused();
+    ASSERT_TRUE(WaitFor([&] { return focused() == "Edit1"; })) << "the focus is on " << focused();
     for (std::size_t i = 1; i <= order.size(); ++i) {
         Key(VK_TAB);
         const std::string& next = order[i % order.size()];
-        EXPECT_TRUE(WaitFor([&] { return focused() == next; }, 3000)) << "after Tab " << i << ": " << focused();
+        EXPECT_TRUE(WaitFor([&] { return focused() == next; }))
+            << "after Tab " << i << " the focus is on " << focused() << ", not " << next;
     }
     for (std::size_t i = order.size(); i-- > 0;) {
         Chord(VK_SHIFT, VK_TAB);
-        EXPECT_TRUE(WaitFor([&] { return focused() == order[i]; }, 3000)) << "Shift+Tab: " << focused();
+        EXPECT_TRUE(WaitFor([&] { return focused() == order[i]; }))
+            << "after Shift+Tab the focus is on " << focused() << ", not " << order[i];
     }
 }
 
@@ -147,11 +154,11 @@ TEST_F(Window, EachLabelStandsJustBeforeTheFieldItNames) {
     }
 }
 
-// Whether every pixel of the line from (x, y), length steps of (dx, dy), has one colour.
-bool Uniform(const TPixels& p, int x, int y, int dx, int dy, int length) {
-    for (int i = 1; i < length; ++i)
-        if (p.At(x + i * dx, y + i * dy) != p.At(x, y)) return false;
-    return true;
+// How many colours the pixels of the line from (x, y), length steps of (dx, dy), have.
+std::size_t ColoursOnLine(const TPixels& p, int x, int y, int dx, int dy, int length) {
+    std::set<DWORD> colours;
+    for (int i = 0; i < length; ++i) colours.insert(p.At(x + i * dx, y + i * dy));
+    return colours.size();
 }
 
 // The ink a label's caption draws in its font at the test's DPI, as a static control draws it:
@@ -175,72 +182,108 @@ std::vector<bool> CaptionInk(const std::string& caption, bool bold, int width, i
 }
 
 TEST_F(Window, FieldsAreWholeAndCaptionsLieBeneathThem) {
-    // The window as it opens, then with its captions hidden.
     const std::vector<std::string> controls = {"Edit1",     "Edit2",     "Edit3",    "Edit4",
                                                "ComboBox1", "ComboBox2", "CheckBox1"};
     const std::vector<std::string> labels = {"Label1", "Label2", "Label3"};
-    auto screenOf = [&](const std::string& name) {
-        RECT r{};
-        GetWindowRect(calc[name], &r);
-        return ScreenPixels(r);
+    std::map<std::string, RECT> places;
+    for (const auto* names : {&controls, &labels})
+        for (const std::string& name : *names) GetWindowRect(calc[name], &places[name]);
+    auto placeOf = [&](const std::string& name) { return places[name]; };
+    auto underControl = [&](POINT at) {
+        for (const std::string& control : controls)
+            if (PtInRect(&places[control], at)) return true;
+        return false;
     };
-    std::map<std::string, TPixels> shown, bare;
-    for (const std::string& name : controls) shown[name] = screenOf(name);
-    for (const std::string& name : labels) shown[name] = screenOf(name);
-    for (const std::string& name : labels) ShowWindow(calc[name], SW_HIDE);
-    Settle(window);
-    for (const std::string& name : labels) bare[name] = screenOf(name);
-    for (const std::string& name : labels) ShowWindow(calc[name], SW_SHOWNA);
-
-    // Every field and list shows all four sides of its sunken border: each of the border's two
-    // lines one colour along its whole length.
-    for (const std::string& name : controls) {
-        if (name == "CheckBox1") continue;
-        SCOPED_TRACE(name);
-        const TPixels& p = shown[name];
-        const int w = p.Width, h = p.Height;
-        for (int line = 0; line < 2; ++line) {
-            const int from = 2, along = w - 4, down = h - 4;
-            EXPECT_TRUE(Uniform(p, from, line, 1, 0, along)) << "top border, line " << line;
-            EXPECT_TRUE(Uniform(p, from, h - 1 - line, 1, 0, along)) << "bottom border, line " << line;
-            EXPECT_TRUE(Uniform(p, line, from, 0, 1, down)) << "left border, line " << line;
-            EXPECT_TRUE(Uniform(p, w - 1 - line, from, 0, 1, down)) << "right border, line " << line;
-        }
-    }
-
+    // The caret blinks: where it stands, two pictures may differ.
     const RECT caret = program.Caret();
-    // Each caption's ink is its text as its font draws it, wherever no control lies, and nothing
-    // where one does.
+    auto seen = [&](const std::string& label, int x, int y) {
+        const POINT at{places[label].left + x, places[label].top + y};
+        return !PtInRect(&caret, at) && !underControl(at);
+    };
+
+    // The window with its captions hidden, once it has repainted: where no control lies, each
+    // caption's place shows the window's face colour alone.
+    const COLORREF faceColour = GetSysColor(COLOR_BTNFACE);
+    const DWORD face = Rgb(GetRValue(faceColour), GetGValue(faceColour), GetBValue(faceColour));
+    std::map<std::string, TPixels> bare;
+    for (const std::string& name : labels) ShowWindow(calc[name], SW_HIDE);
+    std::map<std::string, std::set<DWORD>> behind;
+    const bool repainted = WaitFor([&] {
+        bool plain = true;
+        for (const std::string& name : labels) {
+            bare[name] = ScreenPixels(placeOf(name));
+            behind[name].clear();
+            for (int y = 0; y < bare[name].Height; ++y)
+                for (int x = 0; x < bare[name].Width; ++x)
+                    if (seen(name, x, y)) behind[name].insert(bare[name].At(x, y));
+            plain = plain && behind[name] == std::set<DWORD>{face};
+        }
+        return plain;
+    });
+    for (const std::string& name : labels) ShowWindow(calc[name], SW_SHOWNA);
     for (const std::string& name : labels) {
-        SCOPED_TRACE(name);
-        RECT label{};
-        GetWindowRect(calc[name], &label);
-        const TPixels& with = shown[name];
-        const TPixels& without = bare[name];
-        const std::vector<bool> expected = CaptionInk(TextOf(calc[name]), name == "Label3", with.Width, with.Height);
-        int wrong = 0, ink = 0;
-        for (int y = 0; y < with.Height; ++y)
-            for (int x = 0; x < with.Width; ++x) {
-                const POINT at{label.left + x, label.top + y};
-                bool underControl = false;
-                for (const std::string& control : controls) {
-                    RECT r{};
-                    GetWindowRect(calc[control], &r);
-                    underControl = underControl || PtInRect(&r, at);
-                }
-                // The caret blinks: where it stands, the two pictures may differ.
-                if (PtInRect(&caret, at)) continue;
-                const bool drawn = with.At(x, y) != without.At(x, y);
-                const bool caption = expected[static_cast<std::size_t>(y * with.Width + x)];
-                if (underControl) {
-                    if (drawn) ++wrong;
-                } else {
-                    if (drawn) ++ink;
-                    if (drawn != caption) ++wrong;
-                }
+        std::string colours;
+        for (DWORD c : behind[name]) colours += " " + Hex(c);
+        EXPECT_TRUE(behind[name] == std::set<DWORD>{face})
+            << name << "'s place without it shows" << colours << ", not the face colour " << Hex(face) << " alone";
+    }
+    ASSERT_TRUE(repainted);
+
+    // Then with them, once they have painted: every field and list shows all four sides of its
+    // sunken border (each of the border's two lines one colour along its whole length), and each
+    // caption's ink is its text as its font draws it wherever no control lies, and nothing where
+    // one does.
+    std::map<std::string, std::vector<bool>> expected;
+    for (const std::string& name : labels)
+        expected[name] = CaptionInk(TextOf(calc[name]), name == "Label3", bare[name].Width, bare[name].Height);
+    std::vector<std::string> borders;
+    std::map<std::string, int> wrong, ink;
+    WaitFor([&] {
+        borders.clear();
+        for (const std::string& name : controls) {
+            if (name == "CheckBox1") continue;
+            const TPixels p = ScreenPixels(placeOf(name));
+            const int w = p.Width, h = p.Height, from = 2, along = w - 4, down = h - 4;
+            for (int line = 0; line < 2; ++line) {
+                const struct {
+                    const char* Side;
+                    std::size_t Colours;
+                } sides[] = {{"top", ColoursOnLine(p, from, line, 1, 0, along)},
+                             {"bottom", ColoursOnLine(p, from, h - 1 - line, 1, 0, along)},
+                             {"left", ColoursOnLine(p, line, from, 0, 1, down)},
+                             {"right", ColoursOnLine(p, w - 1 - line, from, 0, 1, down)}};
+                for (const auto& side : sides)
+                    if (side.Colours != 1)
+                        borders.push_back(name + "'s " + side.Side + " border, line " + std::to_string(line) +
+                                          ", shows " + std::to_string(side.Colours) + " colours");
             }
-        EXPECT_EQ(wrong, 0) << "pixels unlike the caption beneath the controls";
-        EXPECT_GT(ink, 0) << "no caption shown";
+        }
+        bool captions = true;
+        for (const std::string& name : labels) {
+            const TPixels with = ScreenPixels(placeOf(name));
+            const TPixels& without = bare[name];
+            wrong[name] = ink[name] = 0;
+            for (int y = 0; y < with.Height; ++y)
+                for (int x = 0; x < with.Width; ++x) {
+                    const POINT at{places[name].left + x, places[name].top + y};
+                    if (PtInRect(&caret, at)) continue;
+                    const bool drawn = with.At(x, y) != without.At(x, y);
+                    if (underControl(at)) {
+                        if (drawn) ++wrong[name];
+                    } else {
+                        if (drawn) ++ink[name];
+                        if (drawn != expected[name][static_cast<std::size_t>(y * with.Width + x)]) ++wrong[name];
+                    }
+                }
+            captions = captions && wrong[name] == 0 && ink[name] > 0;
+        }
+        return borders.empty() && captions;
+    });
+    for (const std::string& border : borders) ADD_FAILURE() << border;
+    for (const std::string& name : labels) {
+        EXPECT_EQ(wrong[name], 0) << name << ": pixels unlike its caption, or drawn beneath a control, of " << ink[name]
+                                  << " drawn";
+        EXPECT_GT(ink[name], 0) << name << ": no caption shown";
     }
 }
 
@@ -283,10 +326,11 @@ TEST_F(Window, EscAndEnterLeaveItOpen) {
     Key(VK_TAB);
     Key(VK_TAB);  // the check box
     Key(VK_ESCAPE);
-    Sleep(500);
-    EXPECT_TRUE(program.Running());
-    EXPECT_TRUE(IsWindowVisible(window));
-    EXPECT_TRUE(program.Popups("#32770").empty()) << "a dialog opened";
+    // Nothing is to happen: once the program has taken the keys, what they do is done.
+    ASSERT_TRUE(program.TookAllInput()) << "the program took no input";
+    EXPECT_TRUE(program.Running()) << "the program ended";
+    EXPECT_TRUE(IsWindowVisible(window)) << "the window is hidden";
+    EXPECT_EQ(Describe(program.Dialogs()), "") << "a dialog opened";
     EXPECT_EQ(TextOf(calc["Edit1"]), "0");
 }
 
