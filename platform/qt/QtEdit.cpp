@@ -30,23 +30,14 @@ void TQtLineEdit::FilterKey(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (typed.size() == 1) {
-        TChar key = typed.front();
-        if (!FEdit.UserKeyPress(key)) return;
-        if (key != typed.front()) {
-            Type(key);
-            return;
-        }
-        // Enter and Escape insert nothing in a single-line field, and must not reach the window.
-        if (key == U'\r' || key == U'\n' || key == U'\x1b') return;
-        // The control codes keep their field actions (Ctrl+V pastes, Ctrl+C copies, 8 deletes).
-        QLineEdit::keyPressEvent(event);
+    if (typed.size() > 1) {
+        FEdit.UserKeyPresses(typed, [this](const TKeyAction& action) { CarryOut(action); });
         return;
     }
-    for (char32_t c : typed) {
-        TChar key = c;
-        if (FEdit.UserKeyPress(key)) Type(key);
-    }
+    const TKeyAction action = FEdit.UserKey(typed.front());
+    // Native: the control codes keep their field actions (Ctrl+V pastes, Ctrl+C copies, 8 deletes).
+    if (action.Kind == TKeyAction::Native) QLineEdit::keyPressEvent(event);
+    else CarryOut(action);
 }
 
 void TQtLineEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -61,23 +52,16 @@ void TQtLineEdit::FilterCommit(QInputMethodEvent* event) {
     }
     // Each committed character is offered on its own, in order; the composition still in
     // progress is kept as the input method left it.
-    for (char32_t c : committed) {
-        TChar key = c;
-        if (FEdit.UserKeyPress(key)) Type(key);
-    }
+    FEdit.UserKeyPresses(committed, [this](const TKeyAction& action) { CarryOut(action); });
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
     event->accept();
 }
 
-void TQtLineEdit::Type(char32_t key) {
-    if (isReadOnly()) return;
-    if (key == U'\b') {
-        backspace();  // reports through textEdited, like insert()
-        return;
-    }
-    if (key < 0x20 || key == 0x7F) return;
-    insert(QString::fromUcs4(&key, 1));
+void TQtLineEdit::CarryOut(const TKeyAction& action) {
+    // Either reports through textEdited.
+    if (action.Kind == TKeyAction::Backspace) backspace();
+    if (action.Kind == TKeyAction::Insert) insert(QString::fromUcs4(&action.Key, 1));
 }
 
 TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent)

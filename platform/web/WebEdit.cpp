@@ -31,31 +31,23 @@ void TWebEditPeer::FontChanged() {
 bool TWebEditPeer::KeyDown(char32_t cap, bool ctrl, bool shift) {
     const std::optional<TChar> typed = ChordCharacter({cap, ctrl, shift});
     if (!typed) return true;
-    TChar key = *typed;
-    if (!FEdit.UserKeyPress(key)) return false;
-    if (key != *typed) {
-        Type(key);
-        return false;
-    }
-    // Enter and Escape insert nothing in a single-line field; the control codes keep their field
-    // actions (Ctrl+C copies, Backspace deletes, ...).
-    return key != U'\r' && key != U'\n' && key != U'\x1b';
+    const TKeyAction action = FEdit.UserKey(*typed);
+    // Native: the control codes keep their field actions (Ctrl+C copies, Backspace deletes, ...).
+    if (action.Kind == TKeyAction::Native) return true;
+    CarryOut(action);
+    return false;
 }
 
 void TWebEditPeer::Typed(std::u32string_view text) {
-    FEdit.UserKeyPresses(text, [this](TChar key) { Type(key); });
+    FEdit.UserKeyPresses(text, [this](const TKeyAction& action) { CarryOut(action); });
 }
 
 void TWebEditPeer::Edited(const std::string& text) { FEdit.UserEdited(text); }
 
-void TWebEditPeer::Type(char32_t key) {
-    if (FEdit.ReadOnly()) return;
-    if (key == U'\b') {
-        orv_page_field_backspace(Element());
-    } else {
-        if (key < 0x20 || key == 0x7F) return;
-        orv_page_field_insert(Element(), key);
-    }
+void TWebEditPeer::CarryOut(const TKeyAction& action) {
+    if (action.Kind == TKeyAction::Backspace) orv_page_field_backspace(Element());
+    else if (action.Kind == TKeyAction::Insert) orv_page_field_insert(Element(), action.Key);
+    else return;
     FEdit.UserEdited(FieldValue(Element()));
 }
 

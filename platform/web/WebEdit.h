@@ -29,8 +29,8 @@ public:
     void Edited(const std::string& text);
 
 private:
-    // Inserts key as the handler returned it: a character, or backspace's deletion.
-    void Type(char32_t key);
+    // Does what the component decided the peer does with a typed character.
+    void CarryOut(const TKeyAction& action);
 
     TEdit& FEdit;
 };

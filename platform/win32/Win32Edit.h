@@ -23,7 +23,8 @@ protected:
 
 private:
     void Typed(char32_t code, UINT msg, LPARAM lp);
-    // Inserts a character the component let through with the control's own handling of msg.
+    // Carries out what the component decided for a typed character with the control's own
+    // handling of msg: an insertion, Backspace's deletion, or the key's native action.
     void Insert(TChar key, UINT msg, LPARAM lp);
     // An input method's result string, each character offered to the component as if typed.
     void Composed();

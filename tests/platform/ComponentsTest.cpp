@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
@@ -17,6 +19,12 @@ struct TCountingPeer : TControlPeer {
 };
 
 }  // namespace
+
+// A failure shows the action as its kind and character.
+void PrintTo(const TKeyAction& action, std::ostream* out) {
+    static const char* const kinds[] = {"Nothing", "Native", "Insert", "Backspace"};
+    *out << kinds[action.Kind] << " " << static_cast<unsigned>(action.Key);
+}
 
 TEST(Edit, AssigningTheShownTextDoesNothingAndAnyOtherTextRaisesChangeAtOnce) {
     TEdit edit("Edit");
@@ -90,9 +98,55 @@ TEST(Edit, KeyPressHandlerMayReplaceOrDiscardTheCharacter) {
     EXPECT_EQ(key, U'y');
 }
 
+TEST(Edit, WhatThePeerDoesWithATypedKeyIsDecidedByTheEdit) {
+    // The handler replaces each character by what the row says (0 discards it); "throw" fails.
+    const TChar Throws = 0xFFFFFFFF;
+    const struct {
+        int line;
+        TChar typed, replaced;
+        bool readOnly;
+        TKeyAction action;
+    } cases[] = {
+        {__LINE__, U'5', U'5', false, {TKeyAction::Native, U'5'}},
+        {__LINE__, U'中', U'中', false, {TKeyAction::Native, U'中'}},
+        {__LINE__, U'\b', U'\b', false, {TKeyAction::Native, U'\b'}},
+        {__LINE__, 22, 22, false, {TKeyAction::Native, 22}},  // Ctrl+V: the field pastes
+        {__LINE__, U'\r', U'\r', false, {}},
+        {__LINE__, U'\n', U'\n', false, {}},
+        {__LINE__, U'\x1b', U'\x1b', false, {}},
+        {__LINE__, U'a', 0, false, {}},
+        {__LINE__, U'a', Throws, false, {}},
+        {__LINE__, U'a', U'b', false, {TKeyAction::Insert, U'b'}},
+        {__LINE__, U'a', U'中', false, {TKeyAction::Insert, U'中'}},
+        {__LINE__, U'a', U'\b', false, {TKeyAction::Backspace, U'\b'}},
+        {__LINE__, U'a', 1, false, {}},
+        {__LINE__, U'a', 0x7F, false, {}},
+        {__LINE__, U'a', U'\r', false, {}},
+        {__LINE__, U'\r', U'a', false, {TKeyAction::Insert, U'a'}},
+        // A read-only field refuses on its own what it does natively; the peer types nothing into it.
+        {__LINE__, U'5', U'5', true, {TKeyAction::Native, U'5'}},
+        {__LINE__, U'a', U'b', true, {}},
+        {__LINE__, U'a', U'\b', true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        TEdit edit("Edit");
+        edit.SetReadOnly(c.readOnly);
+        std::vector<TChar> offered;
+        edit.OnKeyPress = [&](TObject*, TChar& key) {
+            offered.push_back(key);
+            if (c.replaced == Throws) throw std::runtime_error("handler failed");
+            key = c.replaced;
+        };
+        EXPECT_EQ(edit.UserKey(c.typed), c.action);
+        EXPECT_EQ(offered, std::vector<TChar>{c.typed}) << "offered once, as typed";
+    }
+}
+
 TEST(Edit, CharactersArrivingTogetherAreFilteredAndInsertedOneByOne) {
     // As an input method delivers them: each offered in turn, each insertion (and whatever it
-    // leads to) done before the next is offered; a discarded one is not inserted.
+    // leads to) done before the next is offered; a discarded one is not inserted, nor a control
+    // character other than 8, nor anything in a read-only field.
     TEdit edit("Edit1");
     std::vector<std::string> events;
     edit.OnKeyPress = [&](TObject*, TChar& key) {
@@ -102,18 +156,27 @@ TEST(Edit, CharactersArrivingTogetherAreFilteredAndInsertedOneByOne) {
     };
     const struct {
         std::u32string Keys;
+        bool ReadOnly;
         std::vector<std::string> Events;
     } cases[] = {
-        {U"5", {"offered 53", "inserted 53"}},
-        {U"中", {"offered 20013"}},
-        {U"1中2", {"offered 49", "inserted 49", "offered 20013", "offered 50", "inserted 50"}},
-        {U"a", {"offered 97", "inserted 98"}},
-        {U"", {}},
+        {U"5", false, {"offered 53", "inserted 53"}},
+        {U"中", false, {"offered 20013"}},
+        {U"1中2", false, {"offered 49", "inserted 49", "offered 20013", "offered 50", "inserted 50"}},
+        {U"a", false, {"offered 97", "inserted 98"}},
+        {U"\b", false, {"offered 8", "deleted"}},
+        {U"\r\x1b\x01\x7f", false, {"offered 13", "offered 27", "offered 1", "offered 127"}},
+        {U"5a\b", true, {"offered 53", "offered 97", "offered 8"}},
+        {U"", false, {}},
     };
     for (const auto& c : cases) {
         events.clear();
-        edit.UserKeyPresses(
-            c.Keys, [&](TChar key) { events.push_back("inserted " + std::to_string(static_cast<unsigned>(key))); });
+        edit.SetReadOnly(c.ReadOnly);
+        edit.UserKeyPresses(c.Keys, [&](const TKeyAction& action) {
+            if (action.Kind == TKeyAction::Backspace) events.push_back("deleted");
+            else if (action.Kind == TKeyAction::Insert)
+                events.push_back("inserted " + std::to_string(static_cast<unsigned>(action.Key)));
+            else events.push_back("other action");
+        });
         EXPECT_EQ(events, c.Events) << events.size();
     }
 }
