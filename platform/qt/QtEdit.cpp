@@ -14,8 +14,7 @@ TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdi
     // Every change of the text by the user arrives here, after the fact: typed characters as the
     // filter let them through, and unfiltered whatever no character brings (pastes, deletions and
     // undo, from keys or the context menu). Programmatic setText() never does.
-    connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Guarded([&] { FEdit.UserEdited(text.toStdString()); }); });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { FEdit.UserEdited(text.toStdString()); });
 }
 
 void TQtLineEdit::keyPressEvent(QKeyEvent* event) {

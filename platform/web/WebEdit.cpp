@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "WebGraphics.h"
+#include "platform/ErrorBoundary.h"
 #include "platform/KeyChords.h"
 
 TWebEditPeer::TWebEditPeer(TEdit& edit, TElement parent)
@@ -51,10 +52,16 @@ void TWebEditPeer::CarryOut(const TKeyAction& action) {
     FEdit.UserEdited(FieldValue(Element()));
 }
 
+// The listeners of keys and typed text run peer code of their own: inside Guarded(), so that
+// nothing thrown reaches the page.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE int orv_web_edit_key(TWebEditPeer* peer, int cap, int ctrl, int shift) {
-    return peer->KeyDown(static_cast<char32_t>(cap), ctrl != 0, shift != 0) ? 1 : 0;
+    bool native = false;
+    Guarded([&] { native = peer->KeyDown(static_cast<char32_t>(cap), ctrl != 0, shift != 0); });
+    return native ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void orv_web_edit_typed(TWebEditPeer* peer, const char32_t* text) { peer->Typed(text); }
+EMSCRIPTEN_KEEPALIVE void orv_web_edit_typed(TWebEditPeer* peer, const char32_t* text) {
+    Guarded([&] { peer->Typed(text); });
+}
 EMSCRIPTEN_KEEPALIVE void orv_web_edit_edited(TWebEditPeer* peer, const char* text) { peer->Edited(text); }
 }

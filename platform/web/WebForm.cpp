@@ -11,6 +11,7 @@
 #include "WebGroupBox.h"
 #include "WebLabel.h"
 #include "platform/ComponentClasses.h"
+#include "platform/ErrorBoundary.h"
 #include "platform/Navigation.h"
 #include "platform/Placement.h"
 
@@ -70,4 +71,6 @@ void TWebFormPeer::Place() {
 
 void TWebFormPeer::TextChanged() { orv_page_set_title(FForm.Caption().c_str()); }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void orv_web_form_place(TWebFormPeer* peer) { peer->Place(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void orv_web_form_place(TWebFormPeer* peer) {
+    Guarded([&] { peer->Place(); });
+}
