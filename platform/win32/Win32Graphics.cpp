@@ -6,12 +6,12 @@
 #include "platform/Form.h"
 
 COLORREF ColorRefOf(TColor c) {
-    if (IsSystemColor(c)) return GetSysColor(static_cast<int>(c & 0xFF));
+    if (IsSystemColor(c)) return GetSysColor(SystemColorIndex(c));
     return RGB(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
 HBRUSH BrushOf(TColor c) {
-    if (IsSystemColor(c)) return GetSysColorBrush(static_cast<int>(c & 0xFF));
+    if (IsSystemColor(c)) return GetSysColorBrush(SystemColorIndex(c));
     static std::map<TColor, HBRUSH> brushes;
     HBRUSH& b = brushes[c];
     if (!b) b = CreateSolidBrush(ColorRefOf(c));
