@@ -18,8 +18,3 @@ public:
 private:
     TCheckBox& FCheck;
 };
-
-template <>
-struct TQtPeerOf<TCheckBox> {
-    using Type = TQtCheckBoxPeer;
-};

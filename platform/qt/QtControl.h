@@ -32,7 +32,3 @@ private:
     QWidget* FWidget;  // owned by its parent widget
     QPalette::ColorRole FTextRole;
 };
-
-// The peer class of each control class: every peer header names its own.
-template <class TComponentClass>
-struct TQtPeerOf;

@@ -37,8 +37,3 @@ public:
 private:
     TEdit& FEdit;
 };
-
-template <>
-struct TQtPeerOf<TEdit> {
-    using Type = TQtEditPeer;
-};

@@ -9,8 +9,27 @@
 #include "QtGroupBox.h"
 #include "QtLabel.h"
 #include "QtPlacement.h"
-#include "platform/ComponentClasses.h"
 #include "platform/Navigation.h"
+
+namespace {
+
+// The peer of each class of control, its widget made in one parent widget.
+class TQtPeerFactory final : public TPeerFactory {
+public:
+    explicit TQtPeerFactory(QWidget* parent) : FParent(parent) {}
+    std::unique_ptr<TQtControlPeer> Made;  // by the last Make
+
+    void Make(TLabel& c) override { Made = std::make_unique<TQtLabelPeer>(c, FParent); }
+    void Make(TGroupBox& c) override { Made = std::make_unique<TQtGroupBoxPeer>(c, FParent); }
+    void Make(TEdit& c) override { Made = std::make_unique<TQtEditPeer>(c, FParent); }
+    void Make(TComboBox& c) override { Made = std::make_unique<TQtComboBoxPeer>(c, FParent); }
+    void Make(TCheckBox& c) override { Made = std::make_unique<TQtCheckBoxPeer>(c, FParent); }
+
+private:
+    QWidget* FParent;
+};
+
+}  // namespace
 
 TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQtWindow>()) {
     TQtWindow& w = *FWindow;
@@ -47,8 +66,10 @@ TQtFormPeer::~TQtFormPeer() {
 }
 
 void TQtFormPeer::Build(TWinControl& parent, QWidget* native) {
+    TQtPeerFactory factory(native);
     for (TControl* control : NativeOrder(parent)) {
-        std::unique_ptr<TQtControlPeer> peer = MakePeerOf<TQtPeerOf, TQtControlPeer>(*control, native);
+        FForm.MakePeer(*control, factory);
+        std::unique_ptr<TQtControlPeer> peer = std::move(factory.Made);
         QWidget* widget = peer->Widget();
         widget->setObjectName(QString::fromStdString(control->Name()));
         widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());

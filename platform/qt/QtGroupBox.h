@@ -17,8 +17,3 @@ public:
 private:
     TGroupBox& FGroup;
 };
-
-template <>
-struct TQtPeerOf<TGroupBox> {
-    using Type = TQtGroupBoxPeer;
-};

@@ -17,8 +17,3 @@ public:
 private:
     TLabel& FLabel;
 };
-
-template <>
-struct TQtPeerOf<TLabel> {
-    using Type = TQtLabelPeer;
-};

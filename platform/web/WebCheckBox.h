@@ -20,8 +20,3 @@ private:
     TCheckBox& FCheck;
     TElement FBox, FCaption;
 };
-
-template <>
-struct TWebPeerOf<TCheckBox> {
-    using Type = TWebCheckBoxPeer;
-};

@@ -31,7 +31,3 @@ private:
     TControl& FControl;
     TElement FElement;
 };
-
-// The peer class of each control class: every peer header names its own.
-template <class TComponentClass>
-struct TWebPeerOf;

@@ -34,8 +34,3 @@ private:
 
     TEdit& FEdit;
 };
-
-template <>
-struct TWebPeerOf<TEdit> {
-    using Type = TWebEditPeer;
-};

@@ -10,10 +10,29 @@
 #include "WebGraphics.h"
 #include "WebGroupBox.h"
 #include "WebLabel.h"
-#include "platform/ComponentClasses.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Navigation.h"
 #include "platform/Placement.h"
+
+namespace {
+
+// The peer of each class of control, its element made in one parent element.
+class TWebPeerFactory final : public TPeerFactory {
+public:
+    explicit TWebPeerFactory(TElement parent) : FParent(parent) {}
+    std::unique_ptr<TWebControlPeer> Made;  // by the last Make
+
+    void Make(TLabel& c) override { Made = std::make_unique<TWebLabelPeer>(c, FParent); }
+    void Make(TGroupBox& c) override { Made = std::make_unique<TWebGroupBoxPeer>(c, FParent); }
+    void Make(TEdit& c) override { Made = std::make_unique<TWebEditPeer>(c, FParent); }
+    void Make(TComboBox& c) override { Made = std::make_unique<TWebComboBoxPeer>(c, FParent); }
+    void Make(TCheckBox& c) override { Made = std::make_unique<TWebCheckBoxPeer>(c, FParent); }
+
+private:
+    TElement FParent;
+};
+
+}  // namespace
 
 TWebFormPeer::TWebFormPeer(TForm& form) : FForm(form), FWindow(CreateElement("main", 0)) {
     SetAttribute(FWindow, "class", "orv-window");
@@ -32,8 +51,10 @@ TWebFormPeer::~TWebFormPeer() {
 }
 
 void TWebFormPeer::Build(TWinControl& parent, TElement element) {
+    TWebPeerFactory factory(element);
     for (TControl* control : NativeOrder(parent)) {
-        std::unique_ptr<TWebControlPeer> peer = MakePeerOf<TWebPeerOf, TWebControlPeer>(*control, element);
+        FForm.MakePeer(*control, factory);
+        std::unique_ptr<TWebControlPeer> peer = std::move(factory.Made);
         orv_page_set_bounds(peer->Element(), control->Left(), control->Top(), control->Width(), control->Height());
         SetAttribute(peer->FocusElement(), "id", control->Name());
         if (control->TabStop()) SetAttribute(peer->FocusElement(), "aria-label", AccessibleNameOf(*control));

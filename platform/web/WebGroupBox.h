@@ -15,8 +15,3 @@ private:
     TGroupBox& FGroup;
     TElement FLegend;
 };
-
-template <>
-struct TWebPeerOf<TGroupBox> {
-    using Type = TWebGroupBoxPeer;
-};

@@ -14,8 +14,3 @@ public:
 private:
     TLabel& FLabel;
 };
-
-template <>
-struct TWebPeerOf<TLabel> {
-    using Type = TWebLabelPeer;
-};

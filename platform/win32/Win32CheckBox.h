@@ -16,8 +16,3 @@ public:
 private:
     TCheckBox& FBox;
 };
-
-template <>
-struct TWin32PeerOf<TCheckBox> {
-    using Type = TWin32CheckBoxPeer;
-};

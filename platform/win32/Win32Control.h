@@ -58,7 +58,3 @@ private:
     UINT FDpi = 96;
     TWin32Font FFont;
 };
-
-// The peer class of each control class: every peer header names its own.
-template <class TComponentClass>
-struct TWin32PeerOf;

@@ -35,8 +35,3 @@ private:
     bool FComposing = false;  // an input method's composition is under way
     wchar_t FHighSurrogate = 0;
 };
-
-template <>
-struct TWin32PeerOf<TEdit> {
-    using Type = TWin32EditPeer;
-};

@@ -8,7 +8,6 @@
 #include "Win32GroupBox.h"
 #include "Win32Label.h"
 #include "Win32Text.h"
-#include "platform/ComponentClasses.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Navigation.h"
 
@@ -48,6 +47,18 @@ void RegisterFormClass(WNDPROC proc) {
     registered = true;
 }
 
+// The peer of each class of control; its control is made by Create.
+class TWin32PeerFactory final : public TPeerFactory {
+public:
+    std::unique_ptr<TWin32ControlPeer> Made;  // by the last Make
+
+    void Make(TLabel& c) override { Made = std::make_unique<TWin32LabelPeer>(c); }
+    void Make(TGroupBox& c) override { Made = std::make_unique<TWin32GroupBoxPeer>(c); }
+    void Make(TEdit& c) override { Made = std::make_unique<TWin32EditPeer>(c); }
+    void Make(TComboBox& c) override { Made = std::make_unique<TWin32ComboBoxPeer>(c); }
+    void Make(TCheckBox& c) override { Made = std::make_unique<TWin32CheckBoxPeer>(c); }
+};
+
 }  // namespace
 
 TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
@@ -80,8 +91,10 @@ void TWin32FormPeer::Destroy() {
 }
 
 void TWin32FormPeer::CreateControls(const TWinControl& parent, HWND parentHandle) {
+    TWin32PeerFactory factory;
     for (TControl* c : NativeOrder(parent)) {
-        auto peer = MakePeerOf<TWin32PeerOf, TWin32ControlPeer>(*c);
+        FForm.MakePeer(*c, factory);
+        std::unique_ptr<TWin32ControlPeer> peer = std::move(factory.Made);
         peer->Create(parentHandle, FirstControlId + static_cast<int>(FPeers.size()), FDpi);
         c->SetPeer(peer.get());
         const HWND handle = peer->Handle();

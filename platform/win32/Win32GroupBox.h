@@ -14,8 +14,3 @@ public:
 protected:
     LRESULT Message(UINT msg, WPARAM wp, LPARAM lp) override;
 };
-
-template <>
-struct TWin32PeerOf<TGroupBox> {
-    using Type = TWin32GroupBoxPeer;
-};

@@ -21,8 +21,3 @@ private:
     // Limits the control's window to the part of the label no control covers.
     void ClipToUncovered();
 };
-
-template <>
-struct TWin32PeerOf<TLabel> {
-    using Type = TWin32LabelPeer;
-};

@@ -6,6 +6,8 @@
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
+#include "platform/GroupBox.h"
+#include "platform/Label.h"
 #include "support/Recorder.h"
 
 namespace {
@@ -296,4 +298,76 @@ TEST(Form, AWrongNameInTheLayoutFailsAtCreation) {
     badHandler.Components[1].OnChange = "NoSuchHandler";
     TSmallForm form(badHandler);
     EXPECT_THROW(form.ConnectEvents(), std::logic_error);
+}
+
+namespace {
+
+// Says which Make the form called, for which control.
+struct TNamingFactory : TPeerFactory {
+    std::vector<std::string> Made;
+    void Make(TLabel& c) override { Made.push_back("label " + c.Name()); }
+    void Make(TGroupBox& c) override { Made.push_back("group box " + c.Name()); }
+    void Make(TEdit& c) override { Made.push_back("edit " + c.Name()); }
+    void Make(TComboBox& c) override { Made.push_back("combo box " + c.Name()); }
+    void Make(TCheckBox& c) override { Made.push_back("check box " + c.Name()); }
+};
+
+TFormDesc OneOfEachKind() {
+    using K = TComponentKind;
+    return TFormDesc{.Name = "F",
+                     .Components = {{.Kind = K::GroupBox, .Name = "G", .Parent = "F"},
+                                    {.Kind = K::Label, .Name = "L", .Parent = "G"},
+                                    {.Kind = K::Edit, .Name = "E", .Parent = "G"},
+                                    {.Kind = K::ComboBox, .Name = "C", .Parent = "F"},
+                                    {.Kind = K::CheckBox, .Name = "K", .Parent = "F"},
+                                    {.Kind = K::XPManifest, .Name = "X", .Parent = "F"}}};
+}
+
+}  // namespace
+
+TEST(Form, MakesEachControlsPeerThroughTheMakeOfItsClass) {
+    TSmallForm form(OneOfEachKind());
+    TNamingFactory factory;
+    for (const char* name : {"K", "C", "E", "L", "G"}) form.MakePeer(*form.Component<TControl>(name), factory);
+    EXPECT_EQ(factory.Made,
+              (std::vector<std::string>{"check box K", "combo box C", "edit E", "label L", "group box G"}));
+    TEdit stranger("E");
+    EXPECT_THROW(form.MakePeer(stranger, factory), std::logic_error) << "a control of another form";
+    EXPECT_EQ(factory.Made.size(), 5u);
+}
+
+TEST(Form, EachClassConnectsTheEventsItHasAndAHandlerForAnyOtherFailsAtConnection) {
+    using D = TComponentDesc;
+    const struct {
+        const char* component;
+        std::string D::*event;
+        const char* eventName;
+        bool has;
+    } cases[] = {
+        {"E", &D::OnChange, "OnChange", true},      {"E", &D::OnKeyPress, "OnKeyPress", true},
+        {"E", &D::OnClick, "OnClick", false},       {"C", &D::OnChange, "OnChange", true},
+        {"C", &D::OnKeyPress, "OnKeyPress", false}, {"C", &D::OnClick, "OnClick", false},
+        {"K", &D::OnClick, "OnClick", true},        {"K", &D::OnChange, "OnChange", false},
+        {"K", &D::OnKeyPress, "OnKeyPress", false}, {"L", &D::OnChange, "OnChange", false},
+        {"G", &D::OnClick, "OnClick", false},       {"X", &D::OnChange, "OnChange", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.component << "." << c.eventName);
+        TFormDesc layout = OneOfEachKind();
+        for (TComponentDesc& d : layout.Components)
+            if (d.Name == c.component) d.*c.event = c.event == &D::OnKeyPress ? "Key" : "Changed";
+        TSmallForm form(layout);
+        if (!c.has) {
+            EXPECT_THROW(form.ConnectEvents(), std::logic_error);
+            continue;
+        }
+        form.ConnectEvents();
+        TComponent* component = form.FindComponent(c.component);
+        bool connected = false;
+        if (auto* edit = dynamic_cast<TEdit*>(component))
+            connected = c.event == &D::OnChange ? bool(edit->OnChange) : bool(edit->OnKeyPress);
+        if (auto* combo = dynamic_cast<TComboBox*>(component)) connected = bool(combo->OnChange);
+        if (auto* check = dynamic_cast<TCheckBox*>(component)) connected = bool(check->OnClick);
+        EXPECT_TRUE(connected);
+    }
 }
