@@ -36,11 +36,6 @@ SIZE WrapWithin(HWND window, HFONT font, std::wstring_view text, UINT format, in
 // the title shows whole.
 int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi);
 
-// The work area of the monitor a window is on (the primary one for none).
-RECT WorkAreaOf(HWND window);
-// The top-left corner that centres a window of width x height (frame included) on that work area.
-POINT CentredOnWorkArea(HWND window, int width, int height);
-
 // Sizes the dialog's frame round a client area of width x height at its DPI, and places it:
 // centred on its monitor's work area, or centred over owner and then moved as little as needed to
 // lie wholly inside the owner's monitor's work area.

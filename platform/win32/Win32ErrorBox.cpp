@@ -3,6 +3,7 @@
 #include "Win32Dialog.h"
 #include "Win32Dpi.h"
 #include "Win32Graphics.h"
+#include "Win32Placement.h"
 #include "Win32Text.h"
 #include "platform/ErrorBoxLayout.h"
 

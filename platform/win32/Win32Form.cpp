@@ -2,11 +2,11 @@
 
 #include "Win32CheckBox.h"
 #include "Win32ComboBox.h"
-#include "Win32Dialog.h"
 #include "Win32Dpi.h"
 #include "Win32Edit.h"
 #include "Win32GroupBox.h"
 #include "Win32Label.h"
+#include "Win32Placement.h"
 #include "Win32Text.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Navigation.h"
