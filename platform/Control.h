@@ -16,8 +16,10 @@
 class TControlPeer {
 public:
     virtual ~TControlPeer() = default;
-    virtual void TextChanged() {}  // an edit's Text(), anything else's Caption()
-    virtual void FontChanged() {}
+    virtual void CaptionChanged() {}
+    virtual void TextChanged() {}   // an edit's
+    virtual void FontChanged() {}   // its colour included
+    virtual void ColorChanged() {}  // an edit's, behind its text
     virtual void ItemIndexChanged() {}
     virtual void CheckedChanged() {}
 };

@@ -14,7 +14,7 @@ void TEdit::SetText(const std::string& text) { Store(text, true); }
 void TEdit::SetColor(TColor color) {
     if (color == FColor) return;
     FColor = color;
-    if (Peer()) Peer()->FontChanged();
+    if (Peer()) Peer()->ColorChanged();
 }
 
 bool TEdit::UserKeyPress(TChar& key) noexcept {

@@ -35,8 +35,7 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
 
-    // The colour behind the text, read-only or not: the window colour unless set. A change is
-    // shown by the peer as a change of font is, through FontChanged().
+    // The colour behind the text, read-only or not: the window colour unless set.
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
 

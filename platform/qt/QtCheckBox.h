@@ -12,7 +12,7 @@ public:
     TQtCheckBoxPeer(TCheckBox& check, QWidget* parent);
     QCheckBox* Widget() const { return static_cast<QCheckBox*>(TQtControlPeer::Widget()); }
 
-    void TextChanged() override;
+    void CaptionChanged() override;
     void CheckedChanged() override;
 
 private:

@@ -72,6 +72,7 @@ TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent)
     field->setText(QString::fromStdString(edit.Text()));
     field->setCursorPosition(0);
     FontChanged();
+    ColorChanged();
 }
 
 void TQtEditPeer::TextChanged() {
@@ -81,8 +82,7 @@ void TQtEditPeer::TextChanged() {
     Widget()->setText(text);
 }
 
-void TQtEditPeer::FontChanged() {
-    TQtControlPeer::FontChanged();
+void TQtEditPeer::ColorChanged() {
     // The field's own colour behind the text, in every state: a read-only field keeps it too.
     QPalette palette = Widget()->palette();
     palette.setColor(QPalette::Base, ToQColor(FEdit.Color()));

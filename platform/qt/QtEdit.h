@@ -32,7 +32,7 @@ public:
     TQtLineEdit* Widget() const { return static_cast<TQtLineEdit*>(TQtControlPeer::Widget()); }
 
     void TextChanged() override;
-    void FontChanged() override;
+    void ColorChanged() override;
 
 private:
     TEdit& FEdit;

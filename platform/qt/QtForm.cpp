@@ -47,7 +47,7 @@ TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQ
     w.setPalette(palette);
     w.setAutoFillBackground(true);
     w.setFont(ToQFont(form.Font().Desc()));
-    TextChanged();
+    CaptionChanged();
 
     Build(form, &w);
     // Buddies and the tab chain once every widget exists: a label may name a later control.
@@ -102,4 +102,4 @@ void TQtFormPeer::Show() {
     if (centre) CentreOnScreen(w);
 }
 
-void TQtFormPeer::TextChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }
+void TQtFormPeer::CaptionChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }

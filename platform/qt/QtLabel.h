@@ -12,7 +12,7 @@ public:
     TQtLabelPeer(TLabel& label, QWidget* parent);
     QLabel* Widget() const { return static_cast<QLabel*>(TQtControlPeer::Widget()); }
 
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     TLabel& FLabel;

@@ -11,7 +11,7 @@ public:
     TWebCheckBoxPeer(TCheckBox& check, TElement parent);
     TElement FocusElement() const override { return FBox; }
 
-    void TextChanged() override;
+    void CaptionChanged() override;
     void CheckedChanged() override;
     // From the page's listener: the user toggled the box, which now shows checked.
     void Clicked(bool checked) { FCheck.UserClicked(checked); }

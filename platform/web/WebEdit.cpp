@@ -17,6 +17,7 @@ TWebEditPeer::TWebEditPeer(TEdit& edit, TElement parent)
     if (edit.ReadOnly()) SetAttribute(field, "readonly", "");
     orv_page_set_field_value(field, edit.Text().c_str());
     FontChanged();
+    ColorChanged();
     orv_page_listen_edit(field, this);
 }
 
@@ -24,10 +25,7 @@ void TWebEditPeer::TextChanged() {
     if (FieldValue(Element()) != FEdit.Text()) orv_page_set_field_value(Element(), FEdit.Text().c_str());
 }
 
-void TWebEditPeer::FontChanged() {
-    TWebControlPeer::FontChanged();
-    SetStyle(Element(), "background-color", CssColor(FEdit.Color()));
-}
+void TWebEditPeer::ColorChanged() { SetStyle(Element(), "background-color", CssColor(FEdit.Color())); }
 
 bool TWebEditPeer::KeyDown(char32_t cap, bool ctrl, bool shift) {
     const std::optional<TChar> typed = ChordCharacter({cap, ctrl, shift});

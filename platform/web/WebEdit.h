@@ -17,7 +17,7 @@ public:
     TWebEditPeer(TEdit& edit, TElement parent);
 
     void TextChanged() override;
-    void FontChanged() override;
+    void ColorChanged() override;
 
     // From the page's listeners. A key at its US cap with Ctrl and Shift: true when the browser
     // is to act on it as usual (it types text, or nothing the filter sees, or its character was

@@ -40,7 +40,7 @@ TWebFormPeer::TWebFormPeer(TForm& form) : FForm(form), FWindow(CreateElement("ma
     orv_page_set_bounds(FWindow, 0, 0, form.ClientWidth(), form.ClientHeight());
     SetStyle(FWindow, "background-color", CssColor(form.Color()));
     ApplyFont(FWindow, form.Font().Desc());
-    TextChanged();
+    CaptionChanged();
     Build(form, FWindow);
     for (const TChild& child : FChildren) child.Control->SetPeer(child.Peer.get());
     orv_page_listen_resize(this);
@@ -90,7 +90,7 @@ void TWebFormPeer::Place() {
     orv_page_set_bounds(FWindow, corner.X, corner.Y, -1, -1);
 }
 
-void TWebFormPeer::TextChanged() { orv_page_set_title(FForm.Caption().c_str()); }
+void TWebFormPeer::CaptionChanged() { orv_page_set_title(FForm.Caption().c_str()); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void orv_web_form_place(TWebFormPeer* peer) {
     Guarded([&] { peer->Place(); });

@@ -24,7 +24,7 @@ public:
     // Centres the window in the viewport (again after the viewport changed).
     void Place();
 
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     void Build(TWinControl& parent, TElement element);

@@ -9,7 +9,7 @@
 class TWebGroupBoxPeer : public TWebControlPeer {
 public:
     TWebGroupBoxPeer(TGroupBox& group, TElement parent);
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     TGroupBox& FGroup;

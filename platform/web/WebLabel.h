@@ -9,7 +9,7 @@
 class TWebLabelPeer : public TWebControlPeer {
 public:
     TWebLabelPeer(TLabel& label, TElement parent);
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     TLabel& FLabel;

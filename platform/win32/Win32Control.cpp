@@ -40,7 +40,7 @@ void TWin32ControlPeer::ApplyDpi(UINT dpi) {
 
 void TWin32ControlPeer::FontChanged() {
     if (!FHandle) return;
-    // A new colour only needs a repaint; WM_CTLCOLOR* reads it from the component.
+    // The font's colour is read from the component at WM_CTLCOLOR*, after the repaint.
     FFont.Assign(FControl.Font().Desc(), FDpi);
     SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
     InvalidateRect(FHandle, nullptr, TRUE);

@@ -26,6 +26,11 @@ void TWin32EditPeer::TextChanged() {
     FMuted = false;
 }
 
+// WM_CTLCOLOREDIT reads the colour from the component: a repaint shows it.
+void TWin32EditPeer::ColorChanged() {
+    if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 void TWin32EditPeer::Command(WORD code) {
     if (code == EN_CHANGE && !FMuted && !FComposing) FEdit.UserEdited(NativeText());
 }

@@ -15,6 +15,7 @@ public:
     explicit TWin32EditPeer(TEdit& edit) : TWin32ControlPeer(edit), FEdit(edit) {}
     void Create(HWND parent, int id, UINT dpi) override;
     void TextChanged() override;
+    void ColorChanged() override;
     void Command(WORD code) override;
     HBRUSH Colors(HDC dc) override;
 

@@ -117,7 +117,7 @@ void TWin32FormPeer::FitClient(int left, int top) {
                      r.bottom - r.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TWin32FormPeer::TextChanged() { SetWindowTextW(FHandle, Widen(FForm.Caption()).c_str()); }
+void TWin32FormPeer::CaptionChanged() { SetWindowTextW(FHandle, Widen(FForm.Caption()).c_str()); }
 
 void TWin32FormPeer::Show() {
     RECT r{};

@@ -31,7 +31,7 @@ void TWin32LabelPeer::ClipToUncovered() {
     SetWindowRgn(Handle(), shown, TRUE);
 }
 
-void TWin32LabelPeer::TextChanged() { SetWindowTextW(Handle(), Widen(Control().Caption()).c_str()); }
+void TWin32LabelPeer::CaptionChanged() { SetWindowTextW(Handle(), Widen(Control().Caption()).c_str()); }
 
 LRESULT TWin32LabelPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg != WM_PAINT || wp) return Default(msg, wp, lp);

@@ -12,7 +12,7 @@ public:
     explicit TWin32LabelPeer(TLabel& label) : TWin32ControlPeer(label) {}
     void Create(HWND parent, int id, UINT dpi) override;
     void ApplyDpi(UINT dpi) override;
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 protected:
     LRESULT Message(UINT msg, WPARAM wp, LPARAM lp) override;

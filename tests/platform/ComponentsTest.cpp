@@ -13,11 +13,11 @@
 namespace {
 
 struct TCountingPeer : TControlPeer {
-    int texts = 0, indices = 0, checks = 0, fonts = 0;
+    int texts = 0, indices = 0, checks = 0, colors = 0;
     void TextChanged() override { ++texts; }
     void ItemIndexChanged() override { ++indices; }
     void CheckedChanged() override { ++checks; }
-    void FontChanged() override { ++fonts; }
+    void ColorChanged() override { ++colors; }
 };
 
 }  // namespace
@@ -77,14 +77,14 @@ TEST(Edit, ColourIsTheWindowColourUntilSetAndEachChangeIsShown) {
     edit.SetReadOnly(true);
     EXPECT_EQ(edit.Color(), clWindow);
     edit.SetColor(clWindow);
-    EXPECT_EQ(peer.fonts, 0);
+    EXPECT_EQ(peer.colors, 0);
     int changes = 0;
     edit.OnChange = [&](TObject*) { ++changes; };
     edit.SetColor(clBtnFace);
     edit.SetColor(clBtnFace);
     edit.SetColor(clRed);
     EXPECT_EQ(edit.Color(), clRed);
-    EXPECT_EQ(peer.fonts, 2);
+    EXPECT_EQ(peer.colors, 2);
     EXPECT_EQ(changes, 0);
 }
 

@@ -22,7 +22,7 @@ struct TShownDialog {
 
 // Notifications one control's peer received.
 struct TPeerLog {
-    int Text = 0, Font = 0, ItemIndex = 0, Checked = 0;
+    int Caption = 0, Text = 0, Font = 0, Color = 0, ItemIndex = 0, Checked = 0;
 };
 
 class TRecordingBackend : public TBackend {

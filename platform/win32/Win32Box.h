@@ -12,8 +12,8 @@
 // Runs a modal dialog of class "#32770" (caption, close box, modal frame) owned by owner, which
 // is disabled until it closes; state reaches proc as the WM_INITDIALOG lParam. What EndDialog
 // gave, or DialogFailed when the dialog could not be made.
-INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state);
-// What RunWin32Dialog returns for a dialog the system could not make, and what a dialog's
+INT_PTR RunWin32Box(HWND owner, DLGPROC proc, void* state);
+// What RunWin32Box returns for a dialog the system could not make, and what a dialog's
 // procedure ends it with when it cannot make its controls: the caller then shows the text in the
 // system's message box instead.
 constexpr INT_PTR DialogFailed = -1;

@@ -1,4 +1,4 @@
-#include "Win32Dialog.h"
+#include "Win32Box.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 #include "Win32Placement.h"
 #include "Win32Text.h"
 
-INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state) {
+INT_PTR RunWin32Box(HWND owner, DLGPROC proc, void* state) {
     // An empty template: no font, no items, no caption (each dialog sets its own). Three zero
     // words after the header: no menu, the default class, no title. Visible: shown as soon as it
     // is laid out, not once the owner's pending messages are done (the repaint of a field that
