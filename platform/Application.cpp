@@ -4,7 +4,7 @@
 
 #include "Dialogs.h"
 #include "ErrorBoundary.h"
-#include "SysUtils.h"
+#include "Exception.h"
 
 TApplication* Application = nullptr;
 

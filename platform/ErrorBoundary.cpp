@@ -1,7 +1,7 @@
 #include "ErrorBoundary.h"
 
 #include "Application.h"
-#include "SysUtils.h"
+#include "Exception.h"
 
 void HandleCurrentException() noexcept {
     try {

@@ -9,7 +9,8 @@
 #include "QtGroupBox.h"
 #include "QtLabel.h"
 #include "QtPlacement.h"
-#include "platform/Navigation.h"
+#include "platform/Labelling.h"
+#include "platform/TabOrder.h"
 
 namespace {
 

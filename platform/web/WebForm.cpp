@@ -11,8 +11,9 @@
 #include "WebGroupBox.h"
 #include "WebLabel.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Navigation.h"
+#include "platform/Labelling.h"
 #include "platform/Placement.h"
+#include "platform/TabOrder.h"
 
 namespace {
 

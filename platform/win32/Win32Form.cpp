@@ -9,7 +9,7 @@
 #include "Win32Placement.h"
 #include "Win32Text.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Navigation.h"
+#include "platform/TabOrder.h"
 
 namespace {
 

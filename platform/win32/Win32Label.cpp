@@ -1,7 +1,7 @@
 #include "Win32Label.h"
 
 #include "Win32Text.h"
-#include "platform/Navigation.h"
+#include "platform/Labelling.h"
 
 void TWin32LabelPeer::Create(HWND parent, int id, UINT dpi) {
     // SS_NOPREFIX: an "&" in a caption is text, not a mnemonic.

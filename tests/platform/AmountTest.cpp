@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 
 TEST(Amount, ReadsAnyLengthOfDecimalExactlyEnoughToCompare) {
     struct Case {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Form1Fixture.h"
-#include "platform/Navigation.h"
+#include "platform/Labelling.h"
+#include "platform/TabOrder.h"
 
 TEST_F(Form1Fixture, TheWindowAsLaidOut) {
     // CreateForm sets the program's variable to the window it made, its main window.

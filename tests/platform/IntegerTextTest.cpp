@@ -1,4 +1,4 @@
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 
 #include <gtest/gtest.h>
 
