@@ -68,7 +68,8 @@ private:
     TControlPeer* FPeer = nullptr;
 };
 
-// A control that holds other controls: the form and group boxes.
+// A control that may take the focus or hold other controls: the form, group boxes, edits, lists
+// and check boxes (a label is a plain TControl). Of them the form and group boxes hold controls.
 class TWinControl : public TControl {
 public:
     using TControl::TControl;

@@ -42,7 +42,8 @@ public:
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
 
-    // Entry points for the backend, each inside the error boundary.
+    // Entry points for the backend. Each runs inside the error boundary but UserKeyPresses, which
+    // offers every character inside it and runs carryOut, the peer's own code, in its caller.
     // A character is about to be typed: true when the field is to insert key (which the handler
     // may have replaced); false when it was discarded or the handler failed.
     bool UserKeyPress(TChar& key) noexcept;
