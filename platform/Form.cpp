@@ -61,7 +61,7 @@ void Connect(TCheckBox& c, const TComponentDesc& d, const TFormHandlers& h) { h.
 TForm::TForm(TFormDesc layout) : TWinControl(layout.Name), FDesc(std::move(layout)) {
     const TFormDesc& desc = FDesc;
     SetCaption(desc.Caption);
-    SetBounds(desc.Left, desc.Top, desc.ClientWidth, desc.ClientHeight);
+    SetBounds(0, 0, desc.ClientWidth, desc.ClientHeight);
     Font().Assign(desc.Font);
     for (const TComponentDesc& d : desc.Components) {
         if (FindComponent(d.Name) || d.Name == Name()) throw std::logic_error("duplicate component " + d.Name);

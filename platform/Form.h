@@ -41,8 +41,6 @@ public:
 
     int ClientWidth() const { return Width(); }
     int ClientHeight() const { return Height(); }
-    TBorderStyle BorderStyle() const { return FDesc.BorderStyle; }
-    TPosition Position() const { return FDesc.Position; }
     TColor Color() const { return FDesc.Color; }
 
     // Every component in creation order.

@@ -34,7 +34,7 @@ constexpr std::uint8_t RedOf(TColor c) { return static_cast<std::uint8_t>(c); }
 constexpr std::uint8_t GreenOf(TColor c) { return static_cast<std::uint8_t>(c >> 8); }
 constexpr std::uint8_t BlueOf(TColor c) { return static_cast<std::uint8_t>(c >> 16); }
 
-enum class TFontCharset { Ansi, Default };
+enum class TFontCharset { Ansi };
 
 // Song (Ming) style faces that show the program's Simplified Chinese texts where its own face
 // "宋体" is not installed, best first: the window keeps the look of its Windows counterpart.

@@ -36,13 +36,9 @@ TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQ
     TQtWindow& w = *FWindow;
     w.setObjectName(QString::fromStdString(form.Name()));
     // A dialog frame: a title and a close button, nothing to minimise or maximise.
-    const bool fixed = form.BorderStyle() == TBorderStyle::Dialog;
-    Qt::WindowFlags flags = Qt::Window;
-    if (fixed)
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    w.setWindowFlags(flags);
-    if (fixed) w.setFixedSize(form.ClientWidth(), form.ClientHeight());
-    else w.resize(form.ClientWidth(), form.ClientHeight());
+    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint);
+    w.setFixedSize(form.ClientWidth(), form.ClientHeight());
     QPalette palette = w.palette();
     palette.setColor(QPalette::Window, ToQColor(form.Color()));
     w.setPalette(palette);
@@ -92,15 +88,13 @@ QWidget* TQtFormPeer::WidgetOf(const TControl& control) const {
 
 void TQtFormPeer::Show() {
     QWidget& w = *FWindow;
-    const bool centre = FForm.Position() == TPosition::ScreenCenter;
-    if (centre) CentreOnScreen(w);
-    else w.move(FForm.Left(), FForm.Top());
+    CentreOnScreen(w);
     const std::vector<TControl*> sequence = TabSequence(FForm);
     if (!sequence.empty()) WidgetOf(*sequence.front())->setFocus();
     w.show();
     // Centred by the program itself, frame included, so also where no window manager places
     // windows; the frame is known only once the window is shown.
-    if (centre) CentreOnScreen(w);
+    CentreOnScreen(w);
 }
 
 void TQtFormPeer::CaptionChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }

@@ -78,10 +78,6 @@ void TWebFormPeer::Show() {
 }
 
 void TWebFormPeer::Place() {
-    if (FForm.Position() != TPosition::ScreenCenter) {
-        orv_page_set_bounds(FWindow, FForm.Left(), FForm.Top(), -1, -1);
-        return;
-    }
     // Measured with the window in the corner: where it stood may have made the page scroll, and
     // the scroll bars would take their room from the viewport only until it is moved.
     orv_page_set_bounds(FWindow, 0, 0, -1, -1);

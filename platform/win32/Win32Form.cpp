@@ -17,17 +17,9 @@ const wchar_t* const FormClass = L"OrvantheCalcForm";
 // Control IDs start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 constexpr int FirstControlId = 100;
 
-DWORD StyleOf(const TForm& form) {
-    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    if (form.BorderStyle() == TBorderStyle::Sizeable) style |= WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    return style;
-}
-
-DWORD ExStyleOf(const TForm& form) {
-    DWORD ex = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
-    if (form.BorderStyle() == TBorderStyle::Dialog) ex |= WS_EX_DLGMODALFRAME;
-    return ex;
-}
+// A dialog's fixed frame: a caption and a close box, nothing to size, minimise or maximise.
+constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW | WS_EX_DLGMODALFRAME;
 
 void RegisterFormClass(WNDPROC proc) {
     static bool registered = false;
@@ -64,8 +56,8 @@ public:
 TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
     RegisterFormClass(WindowProc);
     // Created hidden first: the DPI to size everything by is the one of the screen it is on.
-    CreateWindowExW(ExStyleOf(form), FormClass, Widen(form.Caption()).c_str(), StyleOf(form), CW_USEDEFAULT,
-                    CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(FormExStyle, FormClass, Widen(form.Caption()).c_str(), FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 100,
+                    100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!FHandle) throw std::runtime_error("cannot create the window of " + form.Name());
     FDpi = DpiOf(FHandle);
     RECT r{};
@@ -106,7 +98,7 @@ void TWin32FormPeer::CreateControls(const TWinControl& parent, HWND parentHandle
 void TWin32FormPeer::FitClient(int left, int top) {
     const int width = Scale(FForm.ClientWidth(), FDpi), height = Scale(FForm.ClientHeight(), FDpi);
     RECT r{0, 0, width, height};
-    AdjustWindowRectForDpi(r, StyleOf(FForm), ExStyleOf(FForm), FDpi);
+    AdjustWindowRectForDpi(r, FormStyle, FormExStyle, FDpi);
     SetWindowPos(FHandle, nullptr, left, top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // The frame actually drawn may differ from the one computed for the DPI (a system that
     // scales the caption differently): the client area is what must be exact.
@@ -122,13 +114,8 @@ void TWin32FormPeer::CaptionChanged() { SetWindowTextW(FHandle, Widen(FForm.Capt
 void TWin32FormPeer::Show() {
     RECT r{};
     GetWindowRect(FHandle, &r);
-    int x = FForm.Left(), y = FForm.Top();
-    if (FForm.Position() == TPosition::ScreenCenter) {
-        const POINT p = CentredOnWorkArea(FHandle, r.right - r.left, r.bottom - r.top);
-        x = p.x;
-        y = p.y;
-    }
-    SetWindowPos(FHandle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT p = CentredOnWorkArea(FHandle, r.right - r.left, r.bottom - r.top);
+    SetWindowPos(FHandle, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(FHandle, SW_SHOWNORMAL);
     UpdateWindow(FHandle);
     const std::vector<TControl*> tabs = TabSequence(FForm);

@@ -9,18 +9,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "support/Recorder.h"
-
-namespace {
-
-struct TCountingPeer : TControlPeer {
-    int texts = 0, indices = 0, checks = 0, colors = 0;
-    void TextChanged() override { ++texts; }
-    void ItemIndexChanged() override { ++indices; }
-    void CheckedChanged() override { ++checks; }
-    void ColorChanged() override { ++colors; }
-};
-
-}  // namespace
+#include "support/RowTrace.h"
 
 // A failure shows the action as its kind and character.
 void PrintTo(const TKeyAction& action, std::ostream* out) {
@@ -30,7 +19,8 @@ void PrintTo(const TKeyAction& action, std::ostream* out) {
 
 TEST(Edit, AssigningTheShownTextDoesNothingAndAnyOtherTextRaisesChangeAtOnce) {
     TEdit edit("Edit");
-    TCountingPeer peer;
+    TPeerLog log;
+    TRecordingPeer peer(log);
     edit.SetPeer(&peer);
     std::vector<std::string> seen;
     edit.OnChange = [&](TObject* sender) {
@@ -43,7 +33,7 @@ TEST(Edit, AssigningTheShownTextDoesNothingAndAnyOtherTextRaisesChangeAtOnce) {
     edit.SetText("12");
     edit.SetText("3");
     EXPECT_EQ(seen, (std::vector<std::string>{"12", "3"}));
-    EXPECT_EQ(peer.texts, 2);
+    EXPECT_EQ(log.Text, 2);
 
     // A change made inside the handler runs the handler again, nested, before the outer returns.
     std::vector<std::string> order;
@@ -58,7 +48,8 @@ TEST(Edit, AssigningTheShownTextDoesNothingAndAnyOtherTextRaisesChangeAtOnce) {
 
 TEST(Edit, UserEditsAreStoredWithoutBeingMirroredBack) {
     TEdit edit("Edit");
-    TCountingPeer peer;
+    TPeerLog log;
+    TRecordingPeer peer(log);
     edit.SetPeer(&peer);
     int changes = 0;
     edit.OnChange = [&](TObject*) { ++changes; };
@@ -66,25 +57,26 @@ TEST(Edit, UserEditsAreStoredWithoutBeingMirroredBack) {
     edit.UserEdited("05");
     EXPECT_EQ(edit.Text(), "05");
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(peer.texts, 0);
+    EXPECT_EQ(log.Text, 0);
 }
 
 TEST(Edit, ColourIsTheWindowColourUntilSetAndEachChangeIsShown) {
     TEdit edit("Edit");
-    TCountingPeer peer;
+    TPeerLog log;
+    TRecordingPeer peer(log);
     edit.SetPeer(&peer);
     EXPECT_EQ(edit.Color(), clWindow);
     edit.SetReadOnly(true);
     EXPECT_EQ(edit.Color(), clWindow);
     edit.SetColor(clWindow);
-    EXPECT_EQ(peer.colors, 0);
+    EXPECT_EQ(log.Color, 0);
     int changes = 0;
     edit.OnChange = [&](TObject*) { ++changes; };
     edit.SetColor(clBtnFace);
     edit.SetColor(clBtnFace);
     edit.SetColor(clRed);
     EXPECT_EQ(edit.Color(), clRed);
-    EXPECT_EQ(peer.colors, 2);
+    EXPECT_EQ(log.Color, 2);
     EXPECT_EQ(changes, 0);
 }
 
@@ -131,7 +123,7 @@ TEST(Edit, WhatThePeerDoesWithATypedKeyIsDecidedByTheEdit) {
         {__LINE__, U'a', U'\b', true, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         TEdit edit("Edit");
         edit.SetReadOnly(c.readOnly);
         std::vector<TChar> offered;
@@ -185,7 +177,8 @@ TEST(Edit, CharactersArrivingTogetherAreFilteredAndInsertedOneByOne) {
 
 TEST(ComboBox, OnlyUserPicksRaiseChangeAndEveryPickDoes) {
     TComboBox combo("Combo");
-    TCountingPeer peer;
+    TPeerLog log;
+    TRecordingPeer peer(log);
     combo.SetPeer(&peer);
     combo.SetItems({"a", "b"});
     int changes = 0;
@@ -196,7 +189,7 @@ TEST(ComboBox, OnlyUserPicksRaiseChangeAndEveryPickDoes) {
     combo.SetItemIndex(1);
     combo.SetItemIndex(5);
     EXPECT_EQ(combo.ItemIndex(), -1);
-    EXPECT_EQ(peer.indices, 2);
+    EXPECT_EQ(log.ItemIndex, 2);
     combo.UserSelected(0);
     combo.UserSelected(0);
     combo.UserSelected(2);  // no such entry: ignored
@@ -270,13 +263,9 @@ TEST(Form, BuildsFromItsLayoutAndConnectsEventsOnlyWhenAsked) {
 TEST(Form, WorksAfterTheLayoutItWasBuiltFromIsGone) {
     TSmallForm form([] {
         TFormDesc layout = SmallLayout();
-        layout.BorderStyle = TBorderStyle::Dialog;
-        layout.Position = TPosition::ScreenCenter;
         layout.Color = clRed;
         return layout;
     }());
-    EXPECT_EQ(form.BorderStyle(), TBorderStyle::Dialog);
-    EXPECT_EQ(form.Position(), TPosition::ScreenCenter);
     EXPECT_EQ(form.Color(), clRed);
     form.ConnectEvents();
     auto* edit = form.Component<TEdit>("E");

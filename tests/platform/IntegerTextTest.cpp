@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "support/RowTrace.h"
+
 namespace {
 
 struct ConvertCase {
@@ -59,7 +61,7 @@ const ConvertCase Cases[] = {
 
 TEST(StrToInt, ConvertsExactlyTheIntegerTexts) {
     for (const ConvertCase& c : Cases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line << " text '" << c.text << "'");
+        ROW_TRACE(c.line, "text '" << c.text << "'");
         if (c.converts) {
             EXPECT_EQ(StrToInt(c.text), c.value);
         } else {

@@ -5,20 +5,6 @@
 
 namespace {
 
-class TRecordingPeer : public TControlPeer {
-public:
-    explicit TRecordingPeer(TPeerLog& log) : FLog(log) {}
-    void CaptionChanged() override { ++FLog.Caption; }
-    void TextChanged() override { ++FLog.Text; }
-    void FontChanged() override { ++FLog.Font; }
-    void ColorChanged() override { ++FLog.Color; }
-    void ItemIndexChanged() override { ++FLog.ItemIndex; }
-    void CheckedChanged() override { ++FLog.Checked; }
-
-private:
-    TPeerLog& FLog;
-};
-
 class TRecordingFormPeer : public TFormPeer {
 public:
     std::vector<std::unique_ptr<TRecordingPeer>> Children;
