@@ -9,7 +9,7 @@
 
 #include "model/Model.h"
 #include "platform/Amount.h"
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 
 namespace {
 

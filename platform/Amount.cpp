@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "SysUtils.h"
+#include "IntegerText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Dialogs.h"
 #include "ErrorBoundary.h"
-#include "SysUtils.h"
+#include "Exception.h"
 
 TApplication* Application = nullptr;
 
@@ -61,20 +61,4 @@ std::string ErrorDisplayText(const std::string& message) {
 
 void ShowMessage(const std::string& text) {
     if (Application) Application->MessageDialog(text);
-}
-
-void HandleCurrentException() noexcept {
-    try {
-        try {
-            throw;
-        } catch (const Exception& e) {
-            if (Application) Application->ShowException(e);
-        } catch (const std::exception& e) {
-            if (Application) Application->ShowException(Exception(e.what()));
-        } catch (...) {
-            if (Application) Application->ShowException(Exception("Unknown error"));
-        }
-    } catch (...) {
-        // The error display itself failed; there is nowhere left to report it.
-    }
 }

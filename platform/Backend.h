@@ -1,5 +1,5 @@
-// The narrow seam between the components and whatever shows them: a Win32 or Qt backend in the
-// programs, a recorder in the tests. It makes the native windows, runs the loop and shows the boxes.
+// The narrow seam between the components and whatever shows them: the Win32, Qt or web backend in
+// the programs, a recorder in the tests. It makes the native windows, runs the loop and shows the boxes.
 #pragma once
 
 #include <memory>

@@ -25,5 +25,5 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetCaption(const std::string& caption) {
     if (caption == FCaption) return;
     FCaption = caption;
-    if (FPeer) FPeer->TextChanged();
+    if (FPeer) FPeer->CaptionChanged();
 }

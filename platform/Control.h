@@ -16,8 +16,10 @@
 class TControlPeer {
 public:
     virtual ~TControlPeer() = default;
-    virtual void TextChanged() {}  // an edit's Text(), anything else's Caption()
-    virtual void FontChanged() {}
+    virtual void CaptionChanged() {}
+    virtual void TextChanged() {}   // an edit's
+    virtual void FontChanged() {}   // its colour included
+    virtual void ColorChanged() {}  // an edit's, behind its text
     virtual void ItemIndexChanged() {}
     virtual void CheckedChanged() {}
 };
@@ -66,7 +68,8 @@ private:
     TControlPeer* FPeer = nullptr;
 };
 
-// A control that holds other controls: the form and group boxes.
+// A control that may take the focus or hold other controls: the form, group boxes, edits, lists
+// and check boxes (a label is a plain TControl). Of them the form and group boxes hold controls.
 class TWinControl : public TControl {
 public:
     using TControl::TControl;

@@ -1,12 +1,39 @@
 #include "Form.h"
 
+#include <type_traits>
 #include <utility>
 
-#include "ComponentClasses.h"
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "Edit.h"
+#include "GroupBox.h"
+#include "Label.h"
+#include "XPManifest.h"
+
+// Connects one component's events to the form's handlers of the names its layout gives: a name
+// the form has no handler of fails. Counts the events it connected.
+struct TFormHandlers {
+    TForm& Form;
+    mutable int Connected = 0;
+
+    void Connect(TNotifyEvent& event, const std::string& name) const {
+        if (!name.empty()) event = Required(Form.NotifyHandler(name), name);
+    }
+    void Connect(TKeyPressEvent& event, const std::string& name) const {
+        if (!name.empty()) event = Required(Form.KeyPressHandler(name), name);
+    }
+
+    template <class TEvent>
+    TEvent Required(TEvent handler, const std::string& name) const {
+        if (!handler) throw std::logic_error("form " + Form.Name() + " has no handler " + name);
+        ++Connected;
+        return handler;
+    }
+};
 
 namespace {
 
-// The properties a layout gives one kind of component beyond those every control has.
+// The properties a layout gives one class of component beyond those every control has.
 void Configure(TComponent&, const TComponentDesc&) {}
 void Configure(TEdit& e, const TComponentDesc& d) {
     e.SetText(d.Text);
@@ -20,39 +47,62 @@ void Configure(TComboBox& c, const TComponentDesc& d) {
 }
 void Configure(TCheckBox& c, const TComponentDesc& d) { c.SetChecked(d.Checked); }
 
-std::unique_ptr<TComponent> Make(const TComponentDesc& d) {
-    return WithComponentClass<std::unique_ptr<TComponent>>(d.Kind, [&]<class T>(std::type_identity<T>) {
-        auto component = std::make_unique<T>(d.Name);
-        Configure(*component, d);
-        return std::unique_ptr<TComponent>(std::move(component));
-    });
+// The events of one class of component, each connected to the handler the layout names for it.
+void Connect(TComponent&, const TComponentDesc&, const TFormHandlers&) {}
+void Connect(TEdit& e, const TComponentDesc& d, const TFormHandlers& h) {
+    h.Connect(e.OnChange, d.OnChange);
+    h.Connect(e.OnKeyPress, d.OnKeyPress);
 }
+void Connect(TComboBox& c, const TComponentDesc& d, const TFormHandlers& h) { h.Connect(c.OnChange, d.OnChange); }
+void Connect(TCheckBox& c, const TComponentDesc& d, const TFormHandlers& h) { h.Connect(c.OnClick, d.OnClick); }
 
 }  // namespace
 
 TForm::TForm(TFormDesc layout) : TWinControl(layout.Name), FDesc(std::move(layout)) {
     const TFormDesc& desc = FDesc;
     SetCaption(desc.Caption);
-    SetBounds(desc.Left, desc.Top, desc.ClientWidth, desc.ClientHeight);
+    SetBounds(0, 0, desc.ClientWidth, desc.ClientHeight);
     Font().Assign(desc.Font);
     for (const TComponentDesc& d : desc.Components) {
         if (FindComponent(d.Name) || d.Name == Name()) throw std::logic_error("duplicate component " + d.Name);
-        std::unique_ptr<TComponent> component = Make(d);
-        if (auto* control = dynamic_cast<TControl*>(component.get())) {
-            auto* parent = d.Parent == Name() ? this : dynamic_cast<TWinControl*>(FindComponent(d.Parent));
-            if (!parent) throw std::logic_error("component " + d.Name + " has no parent " + d.Parent);
-            control->SetParent(parent);
-            control->SetBounds(d.Left, d.Top, d.Width, d.Height);
-            control->SetTabOrder(d.TabOrder);
-            control->SetCaption(d.Caption);
-            control->SetAccessibleName(d.AccessibleName);
-            control->Font().Assign(d.ParentFont ? desc.Font : d.Font);
-        }
-        FComponents.push_back(std::move(component));
+        Add(d);
     }
     // Labels may name controls created after them.
     for (const TComponentDesc& d : desc.Components)
         if (!d.FocusControl.empty()) Component<TLabel>(d.Name)->SetFocusControl(Component<TControl>(d.FocusControl));
+}
+
+void TForm::Add(const TComponentDesc& d) {
+    switch (d.Kind) {
+        case TComponentKind::Label: return AddAs<TLabel>(d);
+        case TComponentKind::GroupBox: return AddAs<TGroupBox>(d);
+        case TComponentKind::Edit: return AddAs<TEdit>(d);
+        case TComponentKind::ComboBox: return AddAs<TComboBox>(d);
+        case TComponentKind::CheckBox: return AddAs<TCheckBox>(d);
+        case TComponentKind::XPManifest: return AddAs<TXPManifest>(d);
+    }
+    throw std::logic_error("component " + d.Name + " is of no known kind");
+}
+
+template <class T>
+void TForm::AddAs(const TComponentDesc& d) {
+    auto component = std::make_unique<T>(d.Name);
+    T& c = *component;
+    Configure(c, d);
+    TByClass byClass{{}, [&c, &d](const TFormHandlers& handlers) { Connect(c, d, handlers); }};
+    if constexpr (std::is_base_of_v<TControl, T>) {
+        auto* parent = d.Parent == Name() ? this : dynamic_cast<TWinControl*>(FindComponent(d.Parent));
+        if (!parent) throw std::logic_error("component " + d.Name + " has no parent " + d.Parent);
+        c.SetParent(parent);
+        c.SetBounds(d.Left, d.Top, d.Width, d.Height);
+        c.SetTabOrder(d.TabOrder);
+        c.SetCaption(d.Caption);
+        c.SetAccessibleName(d.AccessibleName);
+        c.Font().Assign(d.ParentFont ? FDesc.Font : d.Font);
+        byClass.MakePeer = [&c](TPeerFactory& factory) { factory.Make(c); };
+    }
+    FComponents.push_back(std::move(component));
+    FByClass.push_back(std::move(byClass));
 }
 
 TForm::~TForm() {
@@ -74,23 +124,19 @@ void TForm::AttachPeer(std::unique_ptr<TFormPeer> peer) {
 TNotifyEvent TForm::NotifyHandler(const std::string&) { return {}; }
 TKeyPressEvent TForm::KeyPressHandler(const std::string&) { return {}; }
 
-TNotifyEvent TForm::RequireNotify(const std::string& name) {
-    TNotifyEvent handler = NotifyHandler(name);
-    if (!handler) throw std::logic_error("form " + Name() + " has no handler " + name);
-    return handler;
+void TForm::ConnectEvents() {
+    for (std::size_t i = 0; i < FByClass.size(); ++i) {
+        const TFormHandlers handlers{*this};
+        FByClass[i].Connect(handlers);
+        // A handler named for an event the component's class does not have was not connected.
+        const TComponentDesc& d = FDesc.Components[i];
+        if (handlers.Connected != !d.OnChange.empty() + !d.OnKeyPress.empty() + !d.OnClick.empty())
+            throw std::logic_error("component " + d.Name + " has no event for a handler its layout names");
+    }
 }
 
-void TForm::ConnectEvents() {
-    for (const TComponentDesc& d : FDesc.Components) {
-        if (!d.OnChange.empty()) {
-            if (auto* e = dynamic_cast<TEdit*>(FindComponent(d.Name))) e->OnChange = RequireNotify(d.OnChange);
-            else Component<TComboBox>(d.Name)->OnChange = RequireNotify(d.OnChange);
-        }
-        if (!d.OnKeyPress.empty()) {
-            TKeyPressEvent handler = KeyPressHandler(d.OnKeyPress);
-            if (!handler) throw std::logic_error("form " + Name() + " has no handler " + d.OnKeyPress);
-            Component<TEdit>(d.Name)->OnKeyPress = std::move(handler);
-        }
-        if (!d.OnClick.empty()) Component<TCheckBox>(d.Name)->OnClick = RequireNotify(d.OnClick);
-    }
+void TForm::MakePeer(TControl& control, TPeerFactory& factory) const {
+    for (std::size_t i = 0; i < FComponents.size(); ++i)
+        if (FComponents[i].get() == &control && FByClass[i].MakePeer) return FByClass[i].MakePeer(factory);
+    throw std::logic_error("form " + Name() + " has no control " + control.Name());
 }

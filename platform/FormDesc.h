@@ -9,11 +9,6 @@
 
 enum class TComponentKind { Label, GroupBox, Edit, ComboBox, CheckBox, XPManifest };
 
-// Dialog: fixed size, no minimise or maximise button.
-enum class TBorderStyle { Dialog, Sizeable };
-// ScreenCenter: centred on the screen when shown; Designed: at the designed Left, Top.
-enum class TPosition { Designed, ScreenCenter };
-
 struct TComponentDesc {
     TComponentKind Kind = TComponentKind::Label;
     std::string Name;
@@ -38,13 +33,12 @@ struct TComponentDesc {
     std::string OnClick;
 };
 
+// A form's window has a dialog's fixed frame (no minimise or maximise button) and is centred on the
+// screen when shown.
 struct TFormDesc {
     std::string Name;
     std::string Caption;
-    int Left = 0, Top = 0;  // designed position, used with TPosition::Designed
     int ClientWidth = 0, ClientHeight = 0;
-    TBorderStyle BorderStyle = TBorderStyle::Sizeable;
-    TPosition Position = TPosition::Designed;
     TColor Color = clBtnFace;
     TFontDesc Font;
     std::vector<TComponentDesc> Components;

@@ -18,11 +18,23 @@ inline constexpr TColor clWindowText = SystemColorFlag | 8u;
 inline constexpr TColor clBtnFace = SystemColorFlag | 15u;
 
 constexpr bool IsSystemColor(TColor c) { return (c & SystemColorFlag) != 0; }
+// The index of a system colour among the system's colours (a Win32 COLOR_* index).
+constexpr int SystemColorIndex(TColor c) { return static_cast<int>(c & 0xFFu); }
+
+// The named system colours, for a backend whose desktop gives colours by what they are for
+// rather than by index; Other for any other system colour.
+enum class TSystemColor { Window, WindowText, BtnFace, Other };
+constexpr TSystemColor SystemColorOf(TColor c) {
+    if (c == clWindow) return TSystemColor::Window;
+    if (c == clWindowText) return TSystemColor::WindowText;
+    if (c == clBtnFace) return TSystemColor::BtnFace;
+    return TSystemColor::Other;
+}
 constexpr std::uint8_t RedOf(TColor c) { return static_cast<std::uint8_t>(c); }
 constexpr std::uint8_t GreenOf(TColor c) { return static_cast<std::uint8_t>(c >> 8); }
 constexpr std::uint8_t BlueOf(TColor c) { return static_cast<std::uint8_t>(c >> 16); }
 
-enum class TFontCharset { Ansi, Default };
+enum class TFontCharset { Ansi };
 
 // Song (Ming) style faces that show the program's Simplified Chinese texts where its own face
 // "宋体" is not installed, best first: the window keeps the look of its Windows counterpart.

@@ -3,7 +3,7 @@
 #include "core/Sum.h"
 #include "platform/Amount.h"
 #include "platform/Dialogs.h"
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 
 TForm1* Form1 = nullptr;
 

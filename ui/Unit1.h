@@ -1,5 +1,5 @@
 // The calculator's window: its components, and the handlers that turn inputs into results.
-// It knows nothing of Win32 or Qt; its layout is data (Unit1Layout.cpp).
+// It knows nothing of any backend (Win32, Qt, the page); its layout is data (Unit1Layout.cpp).
 #pragma once
 
 #include <cstdint>

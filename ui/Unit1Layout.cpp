@@ -17,12 +17,8 @@ using K = TComponentKind;
 const TFormDesc Form1Layout{
     .Name = "Form1",
     .Caption = ApplicationTitle,
-    .Left = 212,
-    .Top = 153,
     .ClientWidth = 530,
     .ClientHeight = 164,
-    .BorderStyle = TBorderStyle::Dialog,
-    .Position = TPosition::ScreenCenter,
     .Color = clBtnFace,
     .Font = SongTi,
     .Components = {

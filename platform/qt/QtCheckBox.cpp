@@ -2,19 +2,16 @@
 
 #include <QSignalBlocker>
 
-#include "platform/ErrorBoundary.h"
-
 TQtCheckBoxPeer::TQtCheckBoxPeer(TCheckBox& check, QWidget* parent)
     : TQtControlPeer(check, new QCheckBox(parent), QPalette::WindowText), FCheck(check) {
-    TextChanged();
+    CaptionChanged();
     CheckedChanged();
     FontChanged();
     // clicked is raised for the user's toggles only, never for setChecked().
-    QObject::connect(Widget(), &QCheckBox::clicked, Widget(),
-                     [this](bool checked) { Guarded([&] { FCheck.UserClicked(checked); }); });
+    QObject::connect(Widget(), &QCheckBox::clicked, Widget(), [this](bool checked) { FCheck.UserClicked(checked); });
 }
 
-void TQtCheckBoxPeer::TextChanged() { Widget()->setText(QString::fromStdString(FCheck.Caption())); }
+void TQtCheckBoxPeer::CaptionChanged() { Widget()->setText(QString::fromStdString(FCheck.Caption())); }
 
 void TQtCheckBoxPeer::CheckedChanged() {
     const QSignalBlocker quiet(Widget());

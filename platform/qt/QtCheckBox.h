@@ -12,14 +12,9 @@ public:
     TQtCheckBoxPeer(TCheckBox& check, QWidget* parent);
     QCheckBox* Widget() const { return static_cast<QCheckBox*>(TQtControlPeer::Widget()); }
 
-    void TextChanged() override;
+    void CaptionChanged() override;
     void CheckedChanged() override;
 
 private:
     TCheckBox& FCheck;
-};
-
-template <>
-struct TQtPeerOf<TCheckBox> {
-    using Type = TQtCheckBoxPeer;
 };

@@ -37,8 +37,7 @@ TQtComboBoxPeer::TQtComboBoxPeer(TComboBox& combo, QWidget* parent)
     ItemIndexChanged();
     FontChanged();
     // activated is raised for the user's picks only, never for setCurrentIndex().
-    QObject::connect(box, &QComboBox::activated, box,
-                     [this](int index) { Guarded([&] { FCombo.UserSelected(index); }); });
+    QObject::connect(box, &QComboBox::activated, box, [this](int index) { FCombo.UserSelected(index); });
 }
 
 void TQtComboBoxPeer::ItemIndexChanged() {

@@ -20,8 +20,3 @@ private:
 
     TComboBox& FCombo;
 };
-
-template <>
-struct TQtPeerOf<TComboBox> {
-    using Type = TQtComboBoxPeer;
-};

@@ -1,6 +1,8 @@
 // The Qt 6 Widgets peers. Each shows one component as a native widget: it mirrors the component's
-// state onto the widget and reports what the user did to the component. Every report, from a Qt
-// signal or an event handler, runs inside Guarded(), so nothing thrown ever leaves through Qt.
+// state onto the widget and reports what the user did to the component. Nothing thrown ever
+// leaves through Qt: a report goes to an entry point of the component, which runs inside the
+// error boundary, and a signal or event handler that runs peer code of its own runs it inside
+// Guarded().
 //
 // The native widget of one component: the peer holds the component and its widget (owned by the
 // parent widget) and gives the widget the component's font, its text drawn in the font's colour.
@@ -30,7 +32,3 @@ private:
     QWidget* FWidget;  // owned by its parent widget
     QPalette::ColorRole FTextRole;
 };
-
-// The peer class of each control class: every peer header names its own.
-template <class TComponentClass>
-struct TQtPeerOf;

@@ -14,8 +14,7 @@ TQtLineEdit::TQtLineEdit(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdi
     // Every change of the text by the user arrives here, after the fact: typed characters as the
     // filter let them through, and unfiltered whatever no character brings (pastes, deletions and
     // undo, from keys or the context menu). Programmatic setText() never does.
-    connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Guarded([&] { FEdit.UserEdited(text.toStdString()); }); });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { FEdit.UserEdited(text.toStdString()); });
 }
 
 void TQtLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -30,23 +29,14 @@ void TQtLineEdit::FilterKey(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (typed.size() == 1) {
-        TChar key = typed.front();
-        if (!FEdit.UserKeyPress(key)) return;
-        if (key != typed.front()) {
-            Type(key);
-            return;
-        }
-        // Enter and Escape insert nothing in a single-line field, and must not reach the window.
-        if (key == U'\r' || key == U'\n' || key == U'\x1b') return;
-        // The control codes keep their field actions (Ctrl+V pastes, Ctrl+C copies, 8 deletes).
-        QLineEdit::keyPressEvent(event);
+    if (typed.size() > 1) {
+        FEdit.UserKeyPresses(typed, [this](const TKeyAction& action) { CarryOut(action); });
         return;
     }
-    for (char32_t c : typed) {
-        TChar key = c;
-        if (FEdit.UserKeyPress(key)) Type(key);
-    }
+    const TKeyAction action = FEdit.UserKey(typed.front());
+    // Native: the control codes keep their field actions (Ctrl+V pastes, Ctrl+C copies, 8 deletes).
+    if (action.Kind == TKeyAction::Native) QLineEdit::keyPressEvent(event);
+    else CarryOut(action);
 }
 
 void TQtLineEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -61,23 +51,16 @@ void TQtLineEdit::FilterCommit(QInputMethodEvent* event) {
     }
     // Each committed character is offered on its own, in order; the composition still in
     // progress is kept as the input method left it.
-    for (char32_t c : committed) {
-        TChar key = c;
-        if (FEdit.UserKeyPress(key)) Type(key);
-    }
+    FEdit.UserKeyPresses(committed, [this](const TKeyAction& action) { CarryOut(action); });
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
     event->accept();
 }
 
-void TQtLineEdit::Type(char32_t key) {
-    if (isReadOnly()) return;
-    if (key == U'\b') {
-        backspace();  // reports through textEdited, like insert()
-        return;
-    }
-    if (key < 0x20 || key == 0x7F) return;
-    insert(QString::fromUcs4(&key, 1));
+void TQtLineEdit::CarryOut(const TKeyAction& action) {
+    // Either reports through textEdited.
+    if (action.Kind == TKeyAction::Backspace) backspace();
+    if (action.Kind == TKeyAction::Insert) insert(QString::fromUcs4(&action.Key, 1));
 }
 
 TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent)
@@ -89,6 +72,7 @@ TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent)
     field->setText(QString::fromStdString(edit.Text()));
     field->setCursorPosition(0);
     FontChanged();
+    ColorChanged();
 }
 
 void TQtEditPeer::TextChanged() {
@@ -98,8 +82,7 @@ void TQtEditPeer::TextChanged() {
     Widget()->setText(text);
 }
 
-void TQtEditPeer::FontChanged() {
-    TQtControlPeer::FontChanged();
+void TQtEditPeer::ColorChanged() {
     // The field's own colour behind the text, in every state: a read-only field keeps it too.
     QPalette palette = Widget()->palette();
     palette.setColor(QPalette::Base, ToQColor(FEdit.Color()));

@@ -20,8 +20,8 @@ protected:
 private:
     void FilterKey(QKeyEvent* event);
     void FilterCommit(QInputMethodEvent* event);
-    // Inserts key as the handler returned it: a character, or backspace's deletion.
-    void Type(char32_t key);
+    // Does what the component decided the peer does with a typed character.
+    void CarryOut(const TKeyAction& action);
 
     TEdit& FEdit;
 };
@@ -32,13 +32,8 @@ public:
     TQtLineEdit* Widget() const { return static_cast<TQtLineEdit*>(TQtControlPeer::Widget()); }
 
     void TextChanged() override;
-    void FontChanged() override;
+    void ColorChanged() override;
 
 private:
     TEdit& FEdit;
-};
-
-template <>
-struct TQtPeerOf<TEdit> {
-    using Type = TQtEditPeer;
 };

@@ -12,7 +12,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
-#include "QtDialog.h"
+#include "QtBox.h"
 #include "platform/ErrorBoxLayout.h"
 
 namespace {

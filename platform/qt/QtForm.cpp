@@ -9,26 +9,42 @@
 #include "QtGroupBox.h"
 #include "QtLabel.h"
 #include "QtPlacement.h"
-#include "platform/ComponentClasses.h"
-#include "platform/Navigation.h"
+#include "platform/Labelling.h"
+#include "platform/TabOrder.h"
+
+namespace {
+
+// The peer of each class of control, its widget made in one parent widget.
+class TQtPeerFactory final : public TPeerFactory {
+public:
+    explicit TQtPeerFactory(QWidget* parent) : FParent(parent) {}
+    std::unique_ptr<TQtControlPeer> Made;  // by the last Make
+
+    void Make(TLabel& c) override { Made = std::make_unique<TQtLabelPeer>(c, FParent); }
+    void Make(TGroupBox& c) override { Made = std::make_unique<TQtGroupBoxPeer>(c, FParent); }
+    void Make(TEdit& c) override { Made = std::make_unique<TQtEditPeer>(c, FParent); }
+    void Make(TComboBox& c) override { Made = std::make_unique<TQtComboBoxPeer>(c, FParent); }
+    void Make(TCheckBox& c) override { Made = std::make_unique<TQtCheckBoxPeer>(c, FParent); }
+
+private:
+    QWidget* FParent;
+};
+
+}  // namespace
 
 TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQtWindow>()) {
     TQtWindow& w = *FWindow;
     w.setObjectName(QString::fromStdString(form.Name()));
     // A dialog frame: a title and a close button, nothing to minimise or maximise.
-    const bool fixed = form.BorderStyle() == TBorderStyle::Dialog;
-    Qt::WindowFlags flags = Qt::Window;
-    if (fixed)
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    w.setWindowFlags(flags);
-    if (fixed) w.setFixedSize(form.ClientWidth(), form.ClientHeight());
-    else w.resize(form.ClientWidth(), form.ClientHeight());
+    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint);
+    w.setFixedSize(form.ClientWidth(), form.ClientHeight());
     QPalette palette = w.palette();
     palette.setColor(QPalette::Window, ToQColor(form.Color()));
     w.setPalette(palette);
     w.setAutoFillBackground(true);
     w.setFont(ToQFont(form.Font().Desc()));
-    TextChanged();
+    CaptionChanged();
 
     Build(form, &w);
     // Buddies and the tab chain once every widget exists: a label may name a later control.
@@ -47,8 +63,10 @@ TQtFormPeer::~TQtFormPeer() {
 }
 
 void TQtFormPeer::Build(TWinControl& parent, QWidget* native) {
+    TQtPeerFactory factory(native);
     for (TControl* control : NativeOrder(parent)) {
-        std::unique_ptr<TQtControlPeer> peer = MakePeerOf<TQtPeerOf, TQtControlPeer>(*control, native);
+        FForm.MakePeer(*control, factory);
+        std::unique_ptr<TQtControlPeer> peer = std::move(factory.Made);
         QWidget* widget = peer->Widget();
         widget->setObjectName(QString::fromStdString(control->Name()));
         widget->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
@@ -70,15 +88,13 @@ QWidget* TQtFormPeer::WidgetOf(const TControl& control) const {
 
 void TQtFormPeer::Show() {
     QWidget& w = *FWindow;
-    const bool centre = FForm.Position() == TPosition::ScreenCenter;
-    if (centre) CentreOnScreen(w);
-    else w.move(FForm.Left(), FForm.Top());
+    CentreOnScreen(w);
     const std::vector<TControl*> sequence = TabSequence(FForm);
     if (!sequence.empty()) WidgetOf(*sequence.front())->setFocus();
     w.show();
     // Centred by the program itself, frame included, so also where no window manager places
     // windows; the frame is known only once the window is shown.
-    if (centre) CentreOnScreen(w);
+    CentreOnScreen(w);
 }
 
-void TQtFormPeer::TextChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }
+void TQtFormPeer::CaptionChanged() { FWindow->setWindowTitle(QString::fromStdString(FForm.Caption())); }

@@ -29,7 +29,7 @@ public:
     // Centres the window on the screen, focuses the first control in tab order, shows it.
     void Show();
 
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     void Build(TWinControl& parent, QWidget* native);

@@ -8,15 +8,15 @@
 
 namespace {
 
-// The palette role that shows a system colour; the low byte is the Win32 COLOR_* index.
+// The palette role that shows a system colour.
 QPalette::ColorRole SystemRole(TColor color) {
-    switch (color & 0xFFu) {
-        case 5: return QPalette::Base;         // window background
-        case 8: return QPalette::WindowText;   // window text
-        case 15: return QPalette::Button;      // button face
-        case 18: return QPalette::ButtonText;  // button text
-        default: return QPalette::WindowText;
+    switch (SystemColorOf(color)) {
+        case TSystemColor::Window: return QPalette::Base;  // behind a field's text
+        case TSystemColor::WindowText: return QPalette::WindowText;
+        case TSystemColor::BtnFace: return QPalette::Button;
+        case TSystemColor::Other: break;
     }
+    return QPalette::WindowText;
 }
 
 QString FindFamily(const QString& wanted) {

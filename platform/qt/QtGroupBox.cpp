@@ -2,8 +2,8 @@
 
 TQtGroupBoxPeer::TQtGroupBoxPeer(TGroupBox& group, QWidget* parent)
     : TQtControlPeer(group, new QGroupBox(parent), QPalette::WindowText), FGroup(group) {
-    TextChanged();
+    CaptionChanged();
     FontChanged();
 }
 
-void TQtGroupBoxPeer::TextChanged() { Widget()->setTitle(QString::fromStdString(FGroup.Caption())); }
+void TQtGroupBoxPeer::CaptionChanged() { Widget()->setTitle(QString::fromStdString(FGroup.Caption())); }

@@ -12,13 +12,8 @@ public:
     TQtGroupBoxPeer(TGroupBox& group, QWidget* parent);
     QGroupBox* Widget() const { return static_cast<QGroupBox*>(TQtControlPeer::Widget()); }
 
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     TGroupBox& FGroup;
-};
-
-template <>
-struct TQtPeerOf<TGroupBox> {
-    using Type = TQtGroupBoxPeer;
 };

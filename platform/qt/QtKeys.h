@@ -1,5 +1,5 @@
 // Which characters a key press types, counted the way a Windows edit field receives them, so the
-// character filter sees the same codes on both platforms; whether they go in is the filter's
+// character filter sees the same codes on every platform; whether they go in is the filter's
 // answer.
 #pragma once
 

@@ -4,8 +4,8 @@ TQtLabelPeer::TQtLabelPeer(TLabel& label, QWidget* parent)
     : TQtControlPeer(label, new QLabel(parent), QPalette::WindowText), FLabel(label) {
     Widget()->setTextFormat(Qt::PlainText);
     Widget()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TextChanged();
+    CaptionChanged();
     FontChanged();
 }
 
-void TQtLabelPeer::TextChanged() { Widget()->setText(QString::fromStdString(FLabel.Caption())); }
+void TQtLabelPeer::CaptionChanged() { Widget()->setText(QString::fromStdString(FLabel.Caption())); }

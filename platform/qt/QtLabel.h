@@ -12,13 +12,8 @@ public:
     TQtLabelPeer(TLabel& label, QWidget* parent);
     QLabel* Widget() const { return static_cast<QLabel*>(TQtControlPeer::Widget()); }
 
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     TLabel& FLabel;
-};
-
-template <>
-struct TQtPeerOf<TLabel> {
-    using Type = TQtLabelPeer;
 };

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "QtDialog.h"
+#include "QtBox.h"
 
 void ShowQtMessageDialog(QWidget* owner, const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,

@@ -9,13 +9,13 @@ TWebCheckBoxPeer::TWebCheckBoxPeer(TCheckBox& check, TElement parent)
       FCaption(CreateElement("span", Element())) {
     SetAttribute(Element(), "class", "orv-check");
     SetAttribute(FBox, "type", "checkbox");
-    TextChanged();
+    CaptionChanged();
     CheckedChanged();
     FontChanged();
     orv_page_listen_check(FBox, this);
 }
 
-void TWebCheckBoxPeer::TextChanged() { SetElementText(FCaption, FCheck.Caption()); }
+void TWebCheckBoxPeer::CaptionChanged() { SetElementText(FCaption, FCheck.Caption()); }
 
 void TWebCheckBoxPeer::CheckedChanged() { orv_page_set_checked(FBox, FCheck.Checked() ? 1 : 0); }
 

@@ -11,7 +11,7 @@ public:
     TWebCheckBoxPeer(TCheckBox& check, TElement parent);
     TElement FocusElement() const override { return FBox; }
 
-    void TextChanged() override;
+    void CaptionChanged() override;
     void CheckedChanged() override;
     // From the page's listener: the user toggled the box, which now shows checked.
     void Clicked(bool checked) { FCheck.UserClicked(checked); }
@@ -19,9 +19,4 @@ public:
 private:
     TCheckBox& FCheck;
     TElement FBox, FCaption;
-};
-
-template <>
-struct TWebPeerOf<TCheckBox> {
-    using Type = TWebCheckBoxPeer;
 };

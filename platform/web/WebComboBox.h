@@ -17,8 +17,3 @@ public:
 private:
     TComboBox& FCombo;
 };
-
-template <>
-struct TWebPeerOf<TComboBox> {
-    using Type = TWebComboBoxPeer;
-};

@@ -1,6 +1,8 @@
 // The web peers. Each shows one component as an element of the page: it mirrors the component's
 // state onto the element and reports what the user did to the component, through the entry
-// points the page's listeners call (every one inside Guarded() by way of the component).
+// points the page's listeners call. Nothing thrown ever reaches the page: a report goes to an
+// entry point of the component, which runs inside the error boundary, and an entry point that
+// runs peer code of its own runs it inside Guarded().
 //
 // The element of one component: the peer holds the component and its element and gives the
 // element the component's font, its text drawn in the font's colour. What else the element shows
@@ -29,7 +31,3 @@ private:
     TControl& FControl;
     TElement FElement;
 };
-
-// The peer class of each control class: every peer header names its own.
-template <class TComponentClass>
-struct TWebPeerOf;

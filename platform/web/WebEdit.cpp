@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "WebGraphics.h"
+#include "platform/ErrorBoundary.h"
 #include "platform/KeyChords.h"
 
 TWebEditPeer::TWebEditPeer(TEdit& edit, TElement parent)
@@ -16,6 +17,7 @@ TWebEditPeer::TWebEditPeer(TEdit& edit, TElement parent)
     if (edit.ReadOnly()) SetAttribute(field, "readonly", "");
     orv_page_set_field_value(field, edit.Text().c_str());
     FontChanged();
+    ColorChanged();
     orv_page_listen_edit(field, this);
 }
 
@@ -23,46 +25,41 @@ void TWebEditPeer::TextChanged() {
     if (FieldValue(Element()) != FEdit.Text()) orv_page_set_field_value(Element(), FEdit.Text().c_str());
 }
 
-void TWebEditPeer::FontChanged() {
-    TWebControlPeer::FontChanged();
-    SetStyle(Element(), "background-color", CssColor(FEdit.Color()));
-}
+void TWebEditPeer::ColorChanged() { SetStyle(Element(), "background-color", CssColor(FEdit.Color())); }
 
 bool TWebEditPeer::KeyDown(char32_t cap, bool ctrl, bool shift) {
     const std::optional<TChar> typed = ChordCharacter({cap, ctrl, shift});
     if (!typed) return true;
-    TChar key = *typed;
-    if (!FEdit.UserKeyPress(key)) return false;
-    if (key != *typed) {
-        Type(key);
-        return false;
-    }
-    // Enter and Escape insert nothing in a single-line field; the control codes keep their field
-    // actions (Ctrl+C copies, Backspace deletes, ...).
-    return key != U'\r' && key != U'\n' && key != U'\x1b';
+    const TKeyAction action = FEdit.UserKey(*typed);
+    // Native: the control codes keep their field actions (Ctrl+C copies, Backspace deletes, ...).
+    if (action.Kind == TKeyAction::Native) return true;
+    CarryOut(action);
+    return false;
 }
 
 void TWebEditPeer::Typed(std::u32string_view text) {
-    FEdit.UserKeyPresses(text, [this](TChar key) { Type(key); });
+    FEdit.UserKeyPresses(text, [this](const TKeyAction& action) { CarryOut(action); });
 }
 
 void TWebEditPeer::Edited(const std::string& text) { FEdit.UserEdited(text); }
 
-void TWebEditPeer::Type(char32_t key) {
-    if (FEdit.ReadOnly()) return;
-    if (key == U'\b') {
-        orv_page_field_backspace(Element());
-    } else {
-        if (key < 0x20 || key == 0x7F) return;
-        orv_page_field_insert(Element(), key);
-    }
+void TWebEditPeer::CarryOut(const TKeyAction& action) {
+    if (action.Kind == TKeyAction::Backspace) orv_page_field_backspace(Element());
+    else if (action.Kind == TKeyAction::Insert) orv_page_field_insert(Element(), action.Key);
+    else return;
     FEdit.UserEdited(FieldValue(Element()));
 }
 
+// The listeners of keys and typed text run peer code of their own: inside Guarded(), so that
+// nothing thrown reaches the page.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE int orv_web_edit_key(TWebEditPeer* peer, int cap, int ctrl, int shift) {
-    return peer->KeyDown(static_cast<char32_t>(cap), ctrl != 0, shift != 0) ? 1 : 0;
+    bool native = false;
+    Guarded([&] { native = peer->KeyDown(static_cast<char32_t>(cap), ctrl != 0, shift != 0); });
+    return native ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void orv_web_edit_typed(TWebEditPeer* peer, const char32_t* text) { peer->Typed(text); }
+EMSCRIPTEN_KEEPALIVE void orv_web_edit_typed(TWebEditPeer* peer, const char32_t* text) {
+    Guarded([&] { peer->Typed(text); });
+}
 EMSCRIPTEN_KEEPALIVE void orv_web_edit_edited(TWebEditPeer* peer, const char* text) { peer->Edited(text); }
 }

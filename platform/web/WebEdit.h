@@ -17,7 +17,7 @@ public:
     TWebEditPeer(TEdit& edit, TElement parent);
 
     void TextChanged() override;
-    void FontChanged() override;
+    void ColorChanged() override;
 
     // From the page's listeners. A key at its US cap with Ctrl and Shift: true when the browser
     // is to act on it as usual (it types text, or nothing the filter sees, or its character was
@@ -29,13 +29,8 @@ public:
     void Edited(const std::string& text);
 
 private:
-    // Inserts key as the handler returned it: a character, or backspace's deletion.
-    void Type(char32_t key);
+    // Does what the component decided the peer does with a typed character.
+    void CarryOut(const TKeyAction& action);
 
     TEdit& FEdit;
-};
-
-template <>
-struct TWebPeerOf<TEdit> {
-    using Type = TWebEditPeer;
 };

@@ -1,6 +1,6 @@
 #include "WebErrorBox.h"
 
-#include "WebDialog.h"
+#include "WebBox.h"
 #include "platform/ErrorBoxLayout.h"
 
 namespace {

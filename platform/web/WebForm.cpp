@@ -10,9 +10,30 @@
 #include "WebGraphics.h"
 #include "WebGroupBox.h"
 #include "WebLabel.h"
-#include "platform/ComponentClasses.h"
-#include "platform/Navigation.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/Labelling.h"
 #include "platform/Placement.h"
+#include "platform/TabOrder.h"
+
+namespace {
+
+// The peer of each class of control, its element made in one parent element.
+class TWebPeerFactory final : public TPeerFactory {
+public:
+    explicit TWebPeerFactory(TElement parent) : FParent(parent) {}
+    std::unique_ptr<TWebControlPeer> Made;  // by the last Make
+
+    void Make(TLabel& c) override { Made = std::make_unique<TWebLabelPeer>(c, FParent); }
+    void Make(TGroupBox& c) override { Made = std::make_unique<TWebGroupBoxPeer>(c, FParent); }
+    void Make(TEdit& c) override { Made = std::make_unique<TWebEditPeer>(c, FParent); }
+    void Make(TComboBox& c) override { Made = std::make_unique<TWebComboBoxPeer>(c, FParent); }
+    void Make(TCheckBox& c) override { Made = std::make_unique<TWebCheckBoxPeer>(c, FParent); }
+
+private:
+    TElement FParent;
+};
+
+}  // namespace
 
 TWebFormPeer::TWebFormPeer(TForm& form) : FForm(form), FWindow(CreateElement("main", 0)) {
     SetAttribute(FWindow, "class", "orv-window");
@@ -20,7 +41,7 @@ TWebFormPeer::TWebFormPeer(TForm& form) : FForm(form), FWindow(CreateElement("ma
     orv_page_set_bounds(FWindow, 0, 0, form.ClientWidth(), form.ClientHeight());
     SetStyle(FWindow, "background-color", CssColor(form.Color()));
     ApplyFont(FWindow, form.Font().Desc());
-    TextChanged();
+    CaptionChanged();
     Build(form, FWindow);
     for (const TChild& child : FChildren) child.Control->SetPeer(child.Peer.get());
     orv_page_listen_resize(this);
@@ -31,8 +52,10 @@ TWebFormPeer::~TWebFormPeer() {
 }
 
 void TWebFormPeer::Build(TWinControl& parent, TElement element) {
+    TWebPeerFactory factory(element);
     for (TControl* control : NativeOrder(parent)) {
-        std::unique_ptr<TWebControlPeer> peer = MakePeerOf<TWebPeerOf, TWebControlPeer>(*control, element);
+        FForm.MakePeer(*control, factory);
+        std::unique_ptr<TWebControlPeer> peer = std::move(factory.Made);
         orv_page_set_bounds(peer->Element(), control->Left(), control->Top(), control->Width(), control->Height());
         SetAttribute(peer->FocusElement(), "id", control->Name());
         if (control->TabStop()) SetAttribute(peer->FocusElement(), "aria-label", AccessibleNameOf(*control));
@@ -55,10 +78,6 @@ void TWebFormPeer::Show() {
 }
 
 void TWebFormPeer::Place() {
-    if (FForm.Position() != TPosition::ScreenCenter) {
-        orv_page_set_bounds(FWindow, FForm.Left(), FForm.Top(), -1, -1);
-        return;
-    }
     // Measured with the window in the corner: where it stood may have made the page scroll, and
     // the scroll bars would take their room from the viewport only until it is moved.
     orv_page_set_bounds(FWindow, 0, 0, -1, -1);
@@ -68,6 +87,8 @@ void TWebFormPeer::Place() {
     orv_page_set_bounds(FWindow, corner.X, corner.Y, -1, -1);
 }
 
-void TWebFormPeer::TextChanged() { orv_page_set_title(FForm.Caption().c_str()); }
+void TWebFormPeer::CaptionChanged() { orv_page_set_title(FForm.Caption().c_str()); }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void orv_web_form_place(TWebFormPeer* peer) { peer->Place(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void orv_web_form_place(TWebFormPeer* peer) {
+    Guarded([&] { peer->Place(); });
+}

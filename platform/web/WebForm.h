@@ -17,14 +17,12 @@ public:
     explicit TWebFormPeer(TForm& form);
     ~TWebFormPeer() override;
 
-    TElement Window() const { return FWindow; }
-
     // Places the window, focuses the first control in tab order.
     void Show();
     // Centres the window in the viewport (again after the viewport changed).
     void Place();
 
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     void Build(TWinControl& parent, TElement element);

@@ -2,14 +2,13 @@
 
 std::string CssColor(TColor color) {
     if (IsSystemColor(color)) {
-        // The low byte is the Win32 COLOR_* index.
-        switch (color & 0xFFu) {
-            case 5: return "Field";        // window background
-            case 8: return "FieldText";    // window text
-            case 15: return "ButtonFace";  // button face
-            case 18: return "ButtonText";  // button text
-            default: return "CanvasText";
+        switch (SystemColorOf(color)) {
+            case TSystemColor::Window: return "Field";
+            case TSystemColor::WindowText: return "FieldText";
+            case TSystemColor::BtnFace: return "ButtonFace";
+            case TSystemColor::Other: break;
         }
+        return "CanvasText";
     }
     return "rgb(" + std::to_string(RedOf(color)) + "," + std::to_string(GreenOf(color)) + "," +
            std::to_string(BlueOf(color)) + ")";

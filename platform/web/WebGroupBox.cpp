@@ -5,8 +5,8 @@ TWebGroupBoxPeer::TWebGroupBoxPeer(TGroupBox& group, TElement parent)
       FGroup(group),
       FLegend(CreateElement("legend", Element())) {
     SetAttribute(Element(), "class", "orv-group");
-    TextChanged();
+    CaptionChanged();
     FontChanged();
 }
 
-void TWebGroupBoxPeer::TextChanged() { SetElementText(FLegend, FGroup.Caption()); }
+void TWebGroupBoxPeer::CaptionChanged() { SetElementText(FLegend, FGroup.Caption()); }

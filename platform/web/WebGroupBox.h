@@ -9,14 +9,9 @@
 class TWebGroupBoxPeer : public TWebControlPeer {
 public:
     TWebGroupBoxPeer(TGroupBox& group, TElement parent);
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     TGroupBox& FGroup;
     TElement FLegend;
-};
-
-template <>
-struct TWebPeerOf<TGroupBox> {
-    using Type = TWebGroupBoxPeer;
 };

@@ -4,8 +4,8 @@ TWebLabelPeer::TWebLabelPeer(TLabel& label, TElement parent)
     : TWebControlPeer(label, CreateElement("label", parent)), FLabel(label) {
     SetAttribute(Element(), "class", "orv-label");
     if (label.FocusControl()) SetAttribute(Element(), "for", label.FocusControl()->Name());
-    TextChanged();
+    CaptionChanged();
     FontChanged();
 }
 
-void TWebLabelPeer::TextChanged() { SetElementText(Element(), FLabel.Caption()); }
+void TWebLabelPeer::CaptionChanged() { SetElementText(Element(), FLabel.Caption()); }

@@ -9,13 +9,8 @@
 class TWebLabelPeer : public TWebControlPeer {
 public:
     TWebLabelPeer(TLabel& label, TElement parent);
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 private:
     TLabel& FLabel;
-};
-
-template <>
-struct TWebPeerOf<TLabel> {
-    using Type = TWebLabelPeer;
 };

@@ -1,6 +1,6 @@
 #include "WebMessageDialog.h"
 
-#include "WebDialog.h"
+#include "WebBox.h"
 
 void ShowWebMessageDialog(const std::string& caption, const std::string& text) {
     RunWebBox(TWebBoxIcon::None, caption, text);

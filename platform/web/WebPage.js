@@ -3,7 +3,7 @@
 // entry points. Nothing here decides what an input means: keys, typed text and edits go to the
 // components through the peers, and only their answer (let the browser act, or not) comes back.
 //
-// The handlers may open a box and wait in it (Asyncify, see WebDialog.cpp); while one waits the
+// The handlers may open a box and wait in it (Asyncify, see WebBox.cpp); while one waits the
 // page is inert, so no user event reaches C++ then. A resize in that time is ignored, and the
 // window placed again once the box is gone.
 mergeInto(LibraryManager.library, {

@@ -7,7 +7,7 @@ void TWin32CheckBoxPeer::Create(HWND parent, int id, UINT dpi) {
     CheckedChanged();
 }
 
-void TWin32CheckBoxPeer::TextChanged() { SetWindowTextW(Handle(), Widen(FBox.Caption()).c_str()); }
+void TWin32CheckBoxPeer::CaptionChanged() { SetWindowTextW(Handle(), Widen(FBox.Caption()).c_str()); }
 
 void TWin32CheckBoxPeer::CheckedChanged() {
     SendMessageW(Handle(), BM_SETCHECK, FBox.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);

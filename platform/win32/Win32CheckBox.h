@@ -9,15 +9,10 @@ class TWin32CheckBoxPeer : public TWin32ControlPeer {
 public:
     explicit TWin32CheckBoxPeer(TCheckBox& box) : TWin32ControlPeer(box), FBox(box) {}
     void Create(HWND parent, int id, UINT dpi) override;
-    void TextChanged() override;
+    void CaptionChanged() override;
     void CheckedChanged() override;
     void Command(WORD code) override;
 
 private:
     TCheckBox& FBox;
-};
-
-template <>
-struct TWin32PeerOf<TCheckBox> {
-    using Type = TWin32CheckBoxPeer;
 };

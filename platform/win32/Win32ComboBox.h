@@ -17,8 +17,3 @@ private:
     void FitHeights();
     TComboBox& FBox;
 };
-
-template <>
-struct TWin32PeerOf<TComboBox> {
-    using Type = TWin32ComboBoxPeer;
-};

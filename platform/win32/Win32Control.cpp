@@ -40,7 +40,7 @@ void TWin32ControlPeer::ApplyDpi(UINT dpi) {
 
 void TWin32ControlPeer::FontChanged() {
     if (!FHandle) return;
-    // A new colour only needs a repaint; WM_CTLCOLOR* reads it from the component.
+    // The font's colour is read from the component at WM_CTLCOLOR*, after the repaint.
     FFont.Assign(FControl.Font().Desc(), FDpi);
     SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
     InvalidateRect(FHandle, nullptr, TRUE);
@@ -64,7 +64,7 @@ bool TWin32ControlPeer::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
     switch (msg) {
         case WM_COMMAND:
             if (TWin32ControlPeer* peer = PeerOf(reinterpret_cast<HWND>(lp))) {
-                Guarded([&] { peer->Command(HIWORD(wp)); });
+                peer->Command(HIWORD(wp));
                 result = 0;
                 return true;
             }
@@ -97,7 +97,8 @@ LRESULT CALLBACK TWin32ControlPeer::ControlProc(HWND hwnd, UINT msg, WPARAM wp, 
         return CallWindowProcW(classProc, hwnd, msg, wp, lp);
     }
     LRESULT result = 0;
-    if (Reflect(msg, wp, lp, result)) return result;
-    Guarded([&] { result = peer->Message(msg, wp, lp); });
+    Guarded([&] {
+        if (!Reflect(msg, wp, lp, result)) result = peer->Message(msg, wp, lp);
+    });
     return result;
 }

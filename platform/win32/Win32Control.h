@@ -1,8 +1,9 @@
 // The native control of one component: it creates the control, keeps it at the component's place
 // and font for the window's DPI, and receives back the notifications and colour requests that
 // Win32 sends to the control's parent, which the subclass reports to its component. Every message
-// of the control's own and every reflected notification runs inside Guarded(), so nothing thrown
-// ever leaves through Win32.
+// of the control's own, the notifications it reflects among them, runs inside Guarded() in its
+// window procedure (as every message of the form's runs in the form's), so nothing thrown ever
+// leaves through Win32.
 #pragma once
 
 #include <windows.h>
@@ -34,7 +35,8 @@ public:
     // form's background.
     virtual HBRUSH Colors(HDC dc);
 
-    // For every parent window: hands WM_COMMAND and WM_CTLCOLOR* from a child to its peer.
+    // For every parent window, inside its Guarded() window procedure: hands WM_COMMAND and
+    // WM_CTLCOLOR* from a child to its peer.
     static bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     static TWin32ControlPeer* PeerOf(HWND control);
 
@@ -56,7 +58,3 @@ private:
     UINT FDpi = 96;
     TWin32Font FFont;
 };
-
-// The peer class of each control class: every peer header names its own.
-template <class TComponentClass>
-struct TWin32PeerOf;

@@ -26,6 +26,11 @@ void TWin32EditPeer::TextChanged() {
     FMuted = false;
 }
 
+// WM_CTLCOLOREDIT reads the colour from the component: a repaint shows it.
+void TWin32EditPeer::ColorChanged() {
+    if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 void TWin32EditPeer::Command(WORD code) {
     if (code == EN_CHANGE && !FMuted && !FComposing) FEdit.UserEdited(NativeText());
 }
@@ -80,14 +85,15 @@ LRESULT TWin32EditPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void TWin32EditPeer::Typed(char32_t code, UINT msg, LPARAM lp) {
-    TChar key = code;
-    if (FEdit.UserKeyPress(key)) Insert(key, msg, lp);
+    const TKeyAction action = FEdit.UserKey(code);
+    if (action.Kind != TKeyAction::Nothing) Insert(action.Key, msg, lp);
 }
 
 void TWin32EditPeer::Insert(TChar key, UINT msg, LPARAM lp) {
     if (!Handle()) return;
-    // The control inserts the character the component let through (a handler may have replaced
-    // it); the whole insertion is one edit, reported once.
+    // The control's own handling of the character does what the component decided: it inserts
+    // the character, deletes for 8, or does its control code's action; the whole insertion is one
+    // edit, reported once.
     FMuted = true;
     for (wchar_t u : CodePointToUtf16(key)) Default(msg, u, lp);
     FMuted = false;
@@ -102,5 +108,5 @@ void TWin32EditPeer::Composed() {
     if (!result.empty()) ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(), static_cast<DWORD>(bytes));
     ImmReleaseContext(Handle(), context);
     // Each character as the keyboard would type it, through the filter one by one.
-    FEdit.UserKeyPresses(CodePoints(result), [&](TChar key) { Insert(key, WM_CHAR, 1); });
+    FEdit.UserKeyPresses(CodePoints(result), [&](const TKeyAction& action) { Insert(action.Key, WM_CHAR, 1); });
 }

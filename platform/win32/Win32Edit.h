@@ -15,6 +15,7 @@ public:
     explicit TWin32EditPeer(TEdit& edit) : TWin32ControlPeer(edit), FEdit(edit) {}
     void Create(HWND parent, int id, UINT dpi) override;
     void TextChanged() override;
+    void ColorChanged() override;
     void Command(WORD code) override;
     HBRUSH Colors(HDC dc) override;
 
@@ -23,7 +24,8 @@ protected:
 
 private:
     void Typed(char32_t code, UINT msg, LPARAM lp);
-    // Inserts a character the component let through with the control's own handling of msg.
+    // Carries out what the component decided for a typed character with the control's own
+    // handling of msg: an insertion, Backspace's deletion, or the key's native action.
     void Insert(TChar key, UINT msg, LPARAM lp);
     // An input method's result string, each character offered to the component as if typed.
     void Composed();
@@ -33,9 +35,4 @@ private:
     bool FMuted = false;
     bool FComposing = false;  // an input method's composition is under way
     wchar_t FHighSurrogate = 0;
-};
-
-template <>
-struct TWin32PeerOf<TEdit> {
-    using Type = TWin32EditPeer;
 };

@@ -1,8 +1,9 @@
 #include "Win32ErrorBox.h"
 
-#include "Win32Dialog.h"
+#include "Win32Box.h"
 #include "Win32Dpi.h"
 #include "Win32Graphics.h"
+#include "Win32Placement.h"
 #include "Win32Text.h"
 #include "platform/ErrorBoxLayout.h"
 
@@ -133,6 +134,6 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) noexcept {
 
 void ShowWin32ErrorBox(HWND owner, const std::string& caption, const std::string& text) {
     TBoxState state{owner, Widen(caption), Widen(text), {}};
-    if (RunWin32Dialog(owner, BoxProc, &state) != DialogFailed) return;
+    if (RunWin32Box(owner, BoxProc, &state) != DialogFailed) return;
     MessageBoxW(owner, Widen(ShortenedErrorText(text)).c_str(), state.Caption.c_str(), MB_ICONSTOP | MB_OK);
 }

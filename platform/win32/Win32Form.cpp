@@ -2,15 +2,14 @@
 
 #include "Win32CheckBox.h"
 #include "Win32ComboBox.h"
-#include "Win32Dialog.h"
 #include "Win32Dpi.h"
 #include "Win32Edit.h"
 #include "Win32GroupBox.h"
 #include "Win32Label.h"
+#include "Win32Placement.h"
 #include "Win32Text.h"
-#include "platform/ComponentClasses.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Navigation.h"
+#include "platform/TabOrder.h"
 
 namespace {
 
@@ -18,17 +17,9 @@ const wchar_t* const FormClass = L"OrvantheCalcForm";
 // Control IDs start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 constexpr int FirstControlId = 100;
 
-DWORD StyleOf(const TForm& form) {
-    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    if (form.BorderStyle() == TBorderStyle::Sizeable) style |= WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    return style;
-}
-
-DWORD ExStyleOf(const TForm& form) {
-    DWORD ex = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
-    if (form.BorderStyle() == TBorderStyle::Dialog) ex |= WS_EX_DLGMODALFRAME;
-    return ex;
-}
+// A dialog's fixed frame: a caption and a close box, nothing to size, minimise or maximise.
+constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW | WS_EX_DLGMODALFRAME;
 
 void RegisterFormClass(WNDPROC proc) {
     static bool registered = false;
@@ -48,13 +39,25 @@ void RegisterFormClass(WNDPROC proc) {
     registered = true;
 }
 
+// The peer of each class of control; its control is made by Create.
+class TWin32PeerFactory final : public TPeerFactory {
+public:
+    std::unique_ptr<TWin32ControlPeer> Made;  // by the last Make
+
+    void Make(TLabel& c) override { Made = std::make_unique<TWin32LabelPeer>(c); }
+    void Make(TGroupBox& c) override { Made = std::make_unique<TWin32GroupBoxPeer>(c); }
+    void Make(TEdit& c) override { Made = std::make_unique<TWin32EditPeer>(c); }
+    void Make(TComboBox& c) override { Made = std::make_unique<TWin32ComboBoxPeer>(c); }
+    void Make(TCheckBox& c) override { Made = std::make_unique<TWin32CheckBoxPeer>(c); }
+};
+
 }  // namespace
 
 TWin32FormPeer::TWin32FormPeer(TForm& form) : FForm(form) {
     RegisterFormClass(WindowProc);
     // Created hidden first: the DPI to size everything by is the one of the screen it is on.
-    CreateWindowExW(ExStyleOf(form), FormClass, Widen(form.Caption()).c_str(), StyleOf(form), CW_USEDEFAULT,
-                    CW_USEDEFAULT, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(FormExStyle, FormClass, Widen(form.Caption()).c_str(), FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 100,
+                    100, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!FHandle) throw std::runtime_error("cannot create the window of " + form.Name());
     FDpi = DpiOf(FHandle);
     RECT r{};
@@ -80,8 +83,10 @@ void TWin32FormPeer::Destroy() {
 }
 
 void TWin32FormPeer::CreateControls(const TWinControl& parent, HWND parentHandle) {
+    TWin32PeerFactory factory;
     for (TControl* c : NativeOrder(parent)) {
-        auto peer = MakePeerOf<TWin32PeerOf, TWin32ControlPeer>(*c);
+        FForm.MakePeer(*c, factory);
+        std::unique_ptr<TWin32ControlPeer> peer = std::move(factory.Made);
         peer->Create(parentHandle, FirstControlId + static_cast<int>(FPeers.size()), FDpi);
         c->SetPeer(peer.get());
         const HWND handle = peer->Handle();
@@ -93,7 +98,7 @@ void TWin32FormPeer::CreateControls(const TWinControl& parent, HWND parentHandle
 void TWin32FormPeer::FitClient(int left, int top) {
     const int width = Scale(FForm.ClientWidth(), FDpi), height = Scale(FForm.ClientHeight(), FDpi);
     RECT r{0, 0, width, height};
-    AdjustWindowRectForDpi(r, StyleOf(FForm), ExStyleOf(FForm), FDpi);
+    AdjustWindowRectForDpi(r, FormStyle, FormExStyle, FDpi);
     SetWindowPos(FHandle, nullptr, left, top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // The frame actually drawn may differ from the one computed for the DPI (a system that
     // scales the caption differently): the client area is what must be exact.
@@ -104,18 +109,13 @@ void TWin32FormPeer::FitClient(int left, int top) {
                      r.bottom - r.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TWin32FormPeer::TextChanged() { SetWindowTextW(FHandle, Widen(FForm.Caption()).c_str()); }
+void TWin32FormPeer::CaptionChanged() { SetWindowTextW(FHandle, Widen(FForm.Caption()).c_str()); }
 
 void TWin32FormPeer::Show() {
     RECT r{};
     GetWindowRect(FHandle, &r);
-    int x = FForm.Left(), y = FForm.Top();
-    if (FForm.Position() == TPosition::ScreenCenter) {
-        const POINT p = CentredOnWorkArea(FHandle, r.right - r.left, r.bottom - r.top);
-        x = p.x;
-        y = p.y;
-    }
-    SetWindowPos(FHandle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT p = CentredOnWorkArea(FHandle, r.right - r.left, r.bottom - r.top);
+    SetWindowPos(FHandle, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(FHandle, SW_SHOWNORMAL);
     UpdateWindow(FHandle);
     const std::vector<TControl*> tabs = TabSequence(FForm);

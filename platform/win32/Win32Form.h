@@ -19,7 +19,7 @@ public:
     TWin32FormPeer& operator=(const TWin32FormPeer&) = delete;
 
     HWND Handle() const { return FHandle; }
-    void TextChanged() override;
+    void CaptionChanged() override;
     // Shows the window, centred, with focus on the first control in tab order.
     void Show();
 

@@ -6,12 +6,12 @@
 #include "platform/Form.h"
 
 COLORREF ColorRefOf(TColor c) {
-    if (IsSystemColor(c)) return GetSysColor(static_cast<int>(c & 0xFF));
+    if (IsSystemColor(c)) return GetSysColor(SystemColorIndex(c));
     return RGB(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
 HBRUSH BrushOf(TColor c) {
-    if (IsSystemColor(c)) return GetSysColorBrush(static_cast<int>(c & 0xFF));
+    if (IsSystemColor(c)) return GetSysColorBrush(SystemColorIndex(c));
     static std::map<TColor, HBRUSH> brushes;
     HBRUSH& b = brushes[c];
     if (!b) b = CreateSolidBrush(ColorRefOf(c));
@@ -44,7 +44,9 @@ void TWin32Font::Assign(const TFontDesc& desc, UINT dpi) {
     LOGFONTW lf{};
     lf.lfHeight = -Scale(desc.Height, dpi);
     lf.lfWeight = desc.Bold ? FW_BOLD : FW_NORMAL;
-    lf.lfCharSet = desc.Charset == TFontCharset::Ansi ? ANSI_CHARSET : DEFAULT_CHARSET;
+    switch (desc.Charset) {
+        case TFontCharset::Ansi: lf.lfCharSet = ANSI_CHARSET; break;
+    }
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;

@@ -9,7 +9,7 @@ void TWin32GroupBoxPeer::Create(HWND parent, int id, UINT dpi) {
                  Widen(Control().Caption()).c_str());
 }
 
-void TWin32GroupBoxPeer::TextChanged() { SetWindowTextW(Handle(), Widen(Control().Caption()).c_str()); }
+void TWin32GroupBoxPeer::CaptionChanged() { SetWindowTextW(Handle(), Widen(Control().Caption()).c_str()); }
 
 LRESULT TWin32GroupBoxPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
     // A group box paints only its frame and caption; the window under it does not paint what the

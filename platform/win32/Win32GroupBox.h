@@ -9,13 +9,8 @@ class TWin32GroupBoxPeer : public TWin32ControlPeer {
 public:
     explicit TWin32GroupBoxPeer(TGroupBox& group) : TWin32ControlPeer(group) {}
     void Create(HWND parent, int id, UINT dpi) override;
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 protected:
     LRESULT Message(UINT msg, WPARAM wp, LPARAM lp) override;
-};
-
-template <>
-struct TWin32PeerOf<TGroupBox> {
-    using Type = TWin32GroupBoxPeer;
 };

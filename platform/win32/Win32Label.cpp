@@ -1,7 +1,7 @@
 #include "Win32Label.h"
 
 #include "Win32Text.h"
-#include "platform/Navigation.h"
+#include "platform/Labelling.h"
 
 void TWin32LabelPeer::Create(HWND parent, int id, UINT dpi) {
     // SS_NOPREFIX: an "&" in a caption is text, not a mnemonic.
@@ -31,7 +31,7 @@ void TWin32LabelPeer::ClipToUncovered() {
     SetWindowRgn(Handle(), shown, TRUE);
 }
 
-void TWin32LabelPeer::TextChanged() { SetWindowTextW(Handle(), Widen(Control().Caption()).c_str()); }
+void TWin32LabelPeer::CaptionChanged() { SetWindowTextW(Handle(), Widen(Control().Caption()).c_str()); }
 
 LRESULT TWin32LabelPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg != WM_PAINT || wp) return Default(msg, wp, lp);

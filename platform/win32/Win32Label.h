@@ -12,7 +12,7 @@ public:
     explicit TWin32LabelPeer(TLabel& label) : TWin32ControlPeer(label) {}
     void Create(HWND parent, int id, UINT dpi) override;
     void ApplyDpi(UINT dpi) override;
-    void TextChanged() override;
+    void CaptionChanged() override;
 
 protected:
     LRESULT Message(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -20,9 +20,4 @@ protected:
 private:
     // Limits the control's window to the part of the label no control covers.
     void ClipToUncovered();
-};
-
-template <>
-struct TWin32PeerOf<TLabel> {
-    using Type = TWin32LabelPeer;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Win32Dialog.h"
+#include "Win32Box.h"
 #include "Win32Dpi.h"
 #include "Win32Graphics.h"
 #include "Win32Text.h"
@@ -63,6 +63,6 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
 
 void ShowWin32MessageDialog(HWND owner, const std::string& caption, const std::string& text) {
     TDialogState state{Widen(caption), Widen(text), {}};
-    if (RunWin32Dialog(owner, DialogProc, &state) == DialogFailed)
+    if (RunWin32Box(owner, DialogProc, &state) == DialogFailed)
         MessageBoxW(owner, state.Text.c_str(), state.Caption.c_str(), MB_OK);
 }

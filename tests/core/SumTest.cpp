@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "support/RowTrace.h"
+
 namespace {
 
 struct SumCase {
@@ -51,7 +53,7 @@ const SumCase Cases[] = {
 
 TEST(Sum, EdgeCases) {
     for (const SumCase& c : Cases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         EXPECT_EQ(core::sum(c.initial, c.target, c.column), c.expected)
             << "sum(" << c.initial << ", " << c.target << ", " << c.column << ")";
     }

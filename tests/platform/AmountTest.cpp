@@ -4,7 +4,8 @@
 
 #include <climits>
 
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
+#include "support/RowTrace.h"
 
 TEST(Amount, ReadsAnyLengthOfDecimalExactlyEnoughToCompare) {
     struct Case {
@@ -17,7 +18,7 @@ TEST(Amount, ReadsAnyLengthOfDecimalExactlyEnoughToCompare) {
           Case{__LINE__, "3179053080", 3179053080LL}, Case{__LINE__, "-3179053080", -3179053080LL},
           Case{__LINE__, "123456789012345678901234567890", INT64_MAX},
           Case{__LINE__, "-123456789012345678901234567890", INT64_MIN}}) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         EXPECT_EQ(StrToAmount(c.text), c.value);
     }
     for (const char* bad : {"", "-", "12a", "99999999999 ", "$FFFFFFFFFF", "--1"}) {
@@ -39,7 +40,7 @@ TEST(Amount, MultipliesExactlyWithoutWrapping) {
           Case{__LINE__, "99999999999999999999", 9, "899999999999999999991"},
           Case{__LINE__, "-2147483649", 2, "-4294967298"}, Case{__LINE__, "-1", 3, "-3"}, Case{__LINE__, "0", 7, "0"},
           Case{__LINE__, "2147483647", 1, "2147483647"}, Case{__LINE__, "5000000000", 0, "0"}}) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         EXPECT_EQ(MultiplyAmount(c.text, c.factor), c.product);
     }
     try {

@@ -4,7 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Edit.h"
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 #include "support/Recorder.h"
 
 TEST(ErrorDisplay, ClosesTheMessageWithAPeriodUnlessItEndsInPunctuationUpToThePeriod) {

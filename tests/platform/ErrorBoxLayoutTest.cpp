@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ErrorBoxLayout.h"
+#include "support/RowTrace.h"
 
 void PrintTo(const TBoxSize& s, std::ostream* os) { *os << s.Width << " x " << s.Height; }
 void PrintTo(const TBoxRect& r, std::ostream* os) {
@@ -110,7 +111,7 @@ TEST(ErrorBoxLayout, TextsFitOrShowTheLinesThatFitInAtMostTwoThirdsOfTheWorkArea
     };
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line << ": " << c.what);
+        ROW_TRACE(c.line, c.what);
         const TErrorBoxMetrics& m = c.metrics;
         TFakeText fake{.CharWidth = m.AverageCharWidth, .LineHeight = m.LineHeight, .OneWord = c.oneWord};
         const TErrorBoxLayout layout = LayOutErrorBox(m, c.length, std::ref(fake));
@@ -176,7 +177,7 @@ TEST(ErrorBoxLayout, TheSystemBoxGetsAThousandCharactersAndAnEllipsis) {
         {__LINE__, "a" + times(1000, "\U0001F600"), "a" + times(999, "\U0001F600") + "…"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         EXPECT_EQ(ShortenedErrorText(c.text), c.shown);
     }
 }

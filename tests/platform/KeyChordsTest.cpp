@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/KeyChords.h"
+#include "support/RowTrace.h"
 
 TEST(KeyChords, ControlCharactersAsAWindowsEditFieldReceivesThem) {
     struct Case {
@@ -45,7 +46,7 @@ TEST(KeyChords, ControlCharactersAsAWindowsEditFieldReceivesThem) {
         {__LINE__, {KeySpace, false, false}, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         EXPECT_EQ(ChordCharacter(c.chord), c.typed);
     }
 }

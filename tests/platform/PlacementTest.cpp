@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Placement.h"
+#include "support/RowTrace.h"
 
 TEST(Placement, CentredOnTheWorkAreaAndNeverAboveOrLeftOfIt) {
     struct Case {
@@ -20,7 +21,7 @@ TEST(Placement, CentredOnTheWorkAreaAndNeverAboveOrLeftOfIt) {
         {__LINE__, {0, 0, 800, 600}, 1000, 100, {0, 250}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         EXPECT_EQ(CentredOnScreen(c.area, c.width, c.height), c.corner);
     }
 }

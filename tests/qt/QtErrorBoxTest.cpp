@@ -22,7 +22,7 @@
 #include "QtPlayer.h"
 #include "core/Sum.h"
 #include "model/Actions.h"
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 #include "support/TextLines.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "QtFixture.h"
 #include "core/Sum.h"
 #include "platform/Amount.h"
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "QtFixture.h"
-#include "platform/Navigation.h"
+#include "platform/TabOrder.h"
 #include "platform/qt/QtGraphics.h"
 #include "support/LayoutPlaces.h"
 

@@ -5,18 +5,6 @@
 
 namespace {
 
-class TRecordingPeer : public TControlPeer {
-public:
-    explicit TRecordingPeer(TPeerLog& log) : FLog(log) {}
-    void TextChanged() override { ++FLog.Text; }
-    void FontChanged() override { ++FLog.Font; }
-    void ItemIndexChanged() override { ++FLog.ItemIndex; }
-    void CheckedChanged() override { ++FLog.Checked; }
-
-private:
-    TPeerLog& FLog;
-};
-
 class TRecordingFormPeer : public TFormPeer {
 public:
     std::vector<std::unique_ptr<TRecordingPeer>> Children;

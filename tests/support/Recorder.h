@@ -22,7 +22,22 @@ struct TShownDialog {
 
 // Notifications one control's peer received.
 struct TPeerLog {
-    int Text = 0, Font = 0, ItemIndex = 0, Checked = 0;
+    int Caption = 0, Text = 0, Font = 0, Color = 0, ItemIndex = 0, Checked = 0;
+};
+
+// A peer that counts each notification in its log.
+class TRecordingPeer : public TControlPeer {
+public:
+    explicit TRecordingPeer(TPeerLog& log) : FLog(log) {}
+    void CaptionChanged() override { ++FLog.Caption; }
+    void TextChanged() override { ++FLog.Text; }
+    void FontChanged() override { ++FLog.Font; }
+    void ColorChanged() override { ++FLog.Color; }
+    void ItemIndexChanged() override { ++FLog.ItemIndex; }
+    void CheckedChanged() override { ++FLog.Checked; }
+
+private:
+    TPeerLog& FLog;
 };
 
 class TRecordingBackend : public TBackend {

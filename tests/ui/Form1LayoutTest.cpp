@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Form1Fixture.h"
-#include "platform/Navigation.h"
+#include "platform/Labelling.h"
+#include "platform/TabOrder.h"
+#include "support/RowTrace.h"
 
 TEST_F(Form1Fixture, TheWindowAsLaidOut) {
     // CreateForm sets the program's variable to the window it made, its main window.
@@ -11,8 +13,6 @@ TEST_F(Form1Fixture, TheWindowAsLaidOut) {
     EXPECT_EQ(app->Title(), form->Caption());
     EXPECT_EQ(form->ClientWidth(), 530);
     EXPECT_EQ(form->ClientHeight(), 164);
-    EXPECT_EQ(form->BorderStyle(), TBorderStyle::Dialog);
-    EXPECT_EQ(form->Position(), TPosition::ScreenCenter);
     EXPECT_EQ(form->Color(), clBtnFace);
     EXPECT_EQ(form->Font().Desc(), (TFontDesc{"宋体", 16, false, clWindowText, TFontCharset::Ansi}));
 }
@@ -43,7 +43,7 @@ TEST_F(Form1Fixture, EveryComponentInItsPlace) {
         {__LINE__, f.ComboBox2, "ComboBox2", &f, 432, 120, 89, 24, 3, ""},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << r.line);
+        ROW_TRACE(r.line);
         // Each member holds the component of its own name.
         EXPECT_EQ(r.control->Name(), r.name);
         EXPECT_EQ(r.control->Parent(), r.parent);

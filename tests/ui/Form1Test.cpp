@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Form1Fixture.h"
+#include "support/RowTrace.h"
 
 using namespace user;
 
@@ -62,7 +63,7 @@ const RecalcCase RecalcCases[] = {
 
 TEST_F(Form1Fixture, RecalculationShowsTheCostOfTheClimb) {
     for (const RecalcCase& c : RecalcCases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         Choose(*form->ComboBox1, c.mode);
         if (form->CheckBox1->Checked() != c.bonus) Click(*form->CheckBox1);
         Paste(*form->Edit2, c.target);
@@ -143,7 +144,7 @@ TEST_F(Form1Fixture, ColourBandsAtTheirEdges) {
           Case{__LINE__, "1000000", clRed}, Case{__LINE__, "-1", clBlue}, Case{__LINE__, "0", clBlue},
           Case{__LINE__, "-3", clBlue}, Case{__LINE__, "3179053080", clRed}, Case{__LINE__, "-3179053080", clBlue},
           Case{__LINE__, "38627346883377463699213429575320621826990", clRed}}) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line);
+        ROW_TRACE(c.line);
         for (TEdit* field : {form->Edit3, form->Edit4}) {
             field->SetText(c.text);
             EXPECT_EQ(field->Font().Color(), c.colour) << field->Name();

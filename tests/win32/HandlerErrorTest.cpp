@@ -12,7 +12,7 @@
 #include "InProcessWindow.h"
 #include "Program.h"
 #include "platform/Application.h"
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 #include "platform/win32/Win32Form.h"
 #include "platform/win32/Win32MessageLoop.h"
 #include "ui/Unit1.h"

@@ -1,8 +1,10 @@
-#include "platform/SysUtils.h"
+#include "platform/IntegerText.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "support/RowTrace.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ const ConvertCase Cases[] = {
 
 TEST(StrToInt, ConvertsExactlyTheIntegerTexts) {
     for (const ConvertCase& c : Cases) {
-        SCOPED_TRACE(testing::Message() << __FILE__ << ":" << c.line << " text '" << c.text << "'");
+        ROW_TRACE(c.line, "text '" << c.text << "'");
         if (c.converts) {
             EXPECT_EQ(StrToInt(c.text), c.value);
         } else {

@@ -1,20 +1,11 @@
-#include "Navigation.h"
-
-#include <algorithm>
+#include "Labelling.h"
 
 #include "Form.h"
 #include "GroupBox.h"
 #include "Label.h"
+#include "TabOrder.h"
 
 namespace {
-
-std::vector<TControl*> ByTabOrder(const TWinControl& parent) {
-    std::vector<TControl*> stops;
-    for (TControl* c : parent.Controls())
-        if (c->TabStop()) stops.push_back(c);
-    std::stable_sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
-    return stops;
-}
 
 std::string WithoutColon(std::string text) {
     for (const std::string colon : {"：", ":"})
@@ -38,31 +29,6 @@ const TLabel* LabelOf(const TControl& control) {
     return nullptr;
 }
 
-std::vector<TControl*> TabSequence(const TWinControl& root) {
-    std::vector<TControl*> sequence;
-    for (TControl* c : ByTabOrder(root)) {
-        if (auto* group = dynamic_cast<TGroupBox*>(c)) {
-            auto inner = TabSequence(*group);
-            sequence.insert(sequence.end(), inner.begin(), inner.end());
-        } else {
-            sequence.push_back(c);
-        }
-    }
-    return sequence;
-}
-
-std::vector<TControl*> NativeOrder(const TWinControl& parent) {
-    std::vector<TControl*> order;
-    for (TControl* c : ByTabOrder(parent)) {
-        for (TControl* other : parent.Controls())
-            if (auto* label = dynamic_cast<TLabel*>(other); label && label->FocusControl() == c) order.push_back(label);
-        order.push_back(c);
-    }
-    for (TControl* c : parent.Controls())
-        if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
-    return order;
-}
-
 std::vector<TControl*> ControlsOver(const TControl& label) {
     std::vector<TControl*> over;
     if (!label.Parent()) return over;
@@ -78,7 +44,7 @@ std::string AccessibleNameOf(const TControl& control) {
     if (!control.AccessibleName().empty()) return WithoutColon(control.AccessibleName());
     if (const TLabel* label = LabelOf(control)) return WithoutColon(label->Caption());
     if (auto* group = dynamic_cast<const TGroupBox*>(control.Parent())) {
-        auto stops = ByTabOrder(*group);
+        auto stops = TabStops(*group);
         if (stops.size() == 1 && stops.front() == &control) return WithoutColon(group->Caption());
     }
     return WithoutColon(control.Caption());

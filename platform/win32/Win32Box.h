@@ -12,8 +12,8 @@
 // Runs a modal dialog of class "#32770" (caption, close box, modal frame) owned by owner, which
 // is disabled until it closes; state reaches proc as the WM_INITDIALOG lParam. What EndDialog
 // gave, or DialogFailed when the dialog could not be made.
-INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state);
-// What RunWin32Dialog returns for a dialog the system could not make, and what a dialog's
+INT_PTR RunWin32Box(HWND owner, DLGPROC proc, void* state);
+// What RunWin32Box returns for a dialog the system could not make, and what a dialog's
 // procedure ends it with when it cannot make its controls: the caller then shows the text in the
 // system's message box instead.
 constexpr INT_PTR DialogFailed = -1;
@@ -35,11 +35,6 @@ SIZE WrapWithin(HWND window, HFONT font, std::wstring_view text, UINT format, in
 // Width of the caption's text in the system's caption font, with room for the close box, so that
 // the title shows whole.
 int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi);
-
-// The work area of the monitor a window is on (the primary one for none).
-RECT WorkAreaOf(HWND window);
-// The top-left corner that centres a window of width x height (frame included) on that work area.
-POINT CentredOnWorkArea(HWND window, int width, int height);
 
 // Sizes the dialog's frame round a client area of width x height at its DPI, and places it:
 // centred on its monitor's work area, or centred over owner and then moved as little as needed to

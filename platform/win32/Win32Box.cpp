@@ -1,14 +1,14 @@
-#include "Win32Dialog.h"
+#include "Win32Box.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "Win32Dpi.h"
 #include "Win32Graphics.h"
+#include "Win32Placement.h"
 #include "Win32Text.h"
-#include "platform/Placement.h"
 
-INT_PTR RunWin32Dialog(HWND owner, DLGPROC proc, void* state) {
+INT_PTR RunWin32Box(HWND owner, DLGPROC proc, void* state) {
     // An empty template: no font, no items, no caption (each dialog sets its own). Three zero
     // words after the header: no menu, the default class, no title. Visible: shown as soon as it
     // is laid out, not once the owner's pending messages are done (the repaint of a field that
@@ -112,20 +112,6 @@ int CaptionWidth(HWND dialog, const std::wstring& caption, UINT dpi) {
     font.Assign(NonClientMetricsForDpi(dpi).lfCaptionFont);
     return MeasureText(dialog, font.Handle(), caption, DT_SINGLELINE | DT_NOPREFIX).cx +
            2 * SystemMetricForDpi(SM_CXSIZE, dpi);
-}
-
-RECT WorkAreaOf(HWND window) {
-    MONITORINFO mi{};
-    mi.cbSize = sizeof mi;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &mi);
-    return mi.rcWork;
-}
-
-POINT CentredOnWorkArea(HWND window, int width, int height) {
-    const RECT work = WorkAreaOf(window);
-    const TScreenPoint p =
-        CentredOnScreen({work.left, work.top, work.right - work.left, work.bottom - work.top}, width, height);
-    return {p.X, p.Y};
 }
 
 void PlaceDialog(HWND dialog, int width, int height, TDialogPlace place, HWND owner) {

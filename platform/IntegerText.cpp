@@ -1,4 +1,4 @@
-#include "SysUtils.h"
+#include "IntegerText.h"
 
 namespace {
 

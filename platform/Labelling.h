@@ -1,19 +1,11 @@
-// What a backend needs to order and name controls the same way on every platform: the order in
-// which focus moves, the native stacking order, and the name assistive technology announces.
+// How controls are named and what covers a caption, the same on every platform: the label that
+// names a control, the name assistive technology announces, and the controls a label lies beneath.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "Control.h"
-
-// The controls that take focus, in the order Tab visits them: each parent's controls by tab
-// order, the controls inside a group box where the group box stands.
-std::vector<TControl*> TabSequence(const TWinControl& root);
-
-// A parent's direct controls in the order to create them natively: by tab order, with each label
-// just before the control it names, and the remaining labels last.
-std::vector<TControl*> NativeOrder(const TWinControl& parent);
 
 class TLabel;
 

@@ -1,22 +1,12 @@
-// Errors and the text/integer conversions the program's handlers use.
+// The conversions between text and integers the program's handlers use, and their error.
 // No locale and no streams: the rules are fixed and the same on every platform.
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-// The base of every error the program raises; Message() is what the error display shows, kept
-// whole even where the text holds a NUL character.
-class Exception : public std::runtime_error {
-public:
-    explicit Exception(const std::string& message) : std::runtime_error(message), FMessage(message) {}
-    const std::string& Message() const { return FMessage; }
-
-private:
-    std::string FMessage;
-};
+#include "Exception.h"
 
 // A text that is not an integer, or not one that fits in 32 bits.
 class EConvertError : public Exception {

@@ -1,4 +1,4 @@
-#include "QtDialog.h"
+#include "QtBox.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "WebDialog.h"
+#include "WebBox.h"
 
 #include <emscripten/emscripten.h>
 
