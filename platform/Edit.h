@@ -47,7 +47,7 @@ public:
     // A character is about to be typed: true when the field is to insert key (which the handler
     // may have replaced); false when it was discarded or the handler failed.
     bool UserKeyPress(TChar& key) noexcept;
-    // A key of the native field's own is about to type typed: what the peer is to do, once
+    // A key of the native field's own is about to be typed: what the peer is to do, once
     // OnKeyPress has seen it. Discarded, or the handler failed: Nothing. Let through unchanged:
     // Nothing for Enter and Escape (a single-line field inserts neither, and they must not reach
     // the window), else Native. Replaced: the peer types the new character itself (Insert, or
