@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Dialog.h"
 #include "Player.h"
 #include "RunningProgram.h"
 #include "model/Actions.h"
@@ -26,17 +27,21 @@ std::string Env(const char* name, const std::string& otherwise) {
     return v && *v ? v : otherwise;
 }
 
+// The program's memory: its private bytes, which are its own doing alone, and its working set,
+// which the system trims and grows as other processes need memory (shown, not judged).
 struct TMemory {
     SIZE_T WorkingSet = 0, Private = 0;
+    const char* PrivateFrom = "";
 };
 
 TMemory MemoryOf(HANDLE process) {
     PROCESS_MEMORY_COUNTERS_EX c{};
     c.cb = sizeof c;
     if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&c), sizeof c)) return {};
-    // Wine gives another process's counters without PrivateUsage; PagefileUsage is the same
-    // figure, the committed private bytes.
-    return {c.WorkingSetSize, c.PrivateUsage ? c.PrivateUsage : c.PagefileUsage};
+    // Wine gives another process's counters without PrivateUsage; its PagefileUsage is the
+    // process's private memory, in memory or swapped out.
+    if (c.PrivateUsage) return {c.WorkingSetSize, c.PrivateUsage, "PrivateUsage"};
+    return {c.WorkingSetSize, c.PagefileUsage, "PagefileUsage"};
 }
 
 struct Burst : RunningProgram {
@@ -62,8 +67,11 @@ struct Burst : RunningProgram {
                               << "\n  replay: ORV_BURST_REPLAY='" << model::Format(played) << "'";
                 return false;
             }
-            if (program.Popups("#32770").size() || !program.Running()) {
-                ADD_FAILURE() << "step " << played.size() << ": a dialog stayed open or the program ended";
+            if (!program.Running() || program.Popups("#32770").size()) {
+                ADD_FAILURE() << "step " << played.size() << ": "
+                              << (program.Running() ? "a dialog stayed open: " + Describe(program.Popups("#32770"))
+                                                    : std::string("the program ended"))
+                              << "\n  replay: ORV_BURST_REPLAY='" << model::Format(played) << "'";
                 return false;
             }
         }
@@ -98,11 +106,11 @@ TEST_F(Burst, RandomRealInputMatchesTheModelAndKeepsMemory) {
     std::printf("%zu steps matched the model in %.1f s\n", played.size(), seconds);
     SaveScreenshot(window, "burst-end-" + std::to_string(TestDpi()));
 
-    ASSERT_GT(before.WorkingSet, 0u) << "no memory figures for the program's process";
+    ASSERT_GT(before.Private, 0u) << "no private bytes for the program's process";
     const auto kib = [](SIZE_T bytes) { return static_cast<unsigned long long>(bytes / 1024); };
-    std::printf("working set %llu KiB -> %llu KiB (x%.4f); private %llu KiB -> %llu KiB (x%.4f)\n",
-                kib(before.WorkingSet), kib(after.WorkingSet), double(after.WorkingSet) / double(before.WorkingSet),
-                kib(before.Private), kib(after.Private), double(after.Private) / double(before.Private));
+    std::printf("private bytes (%s) %llu KiB -> %llu KiB (x%.4f); working set, not judged, %llu KiB -> %llu KiB\n",
+                before.PrivateFrom, kib(before.Private), kib(after.Private),
+                double(after.Private) / double(before.Private), kib(before.WorkingSet), kib(after.WorkingSet));
     // 3 % of growth, plus 512 KiB for the allocator keeping a freed block or a page of a long
     // pasted text. That slack spread over the steps is the smallest leak a step this run catches
     // (printed): a few hundred bytes over 2,000 steps; a longer run (ORV_BURST_STEPS) catches less.
@@ -110,8 +118,9 @@ TEST_F(Burst, RandomRealInputMatchesTheModelAndKeepsMemory) {
     std::printf("a leak of more than %llu bytes a step fails this run\n",
                 static_cast<unsigned long long>((bound(before.Private) - before.Private) /
                                                 std::max<unsigned long long>(1, steps)));
-    EXPECT_LE(after.WorkingSet, bound(before.WorkingSet));
-    EXPECT_LE(after.Private, bound(before.Private));
+    EXPECT_LE(after.Private, bound(before.Private))
+        << "the program's private bytes grew from " << kib(before.Private) << " KiB to " << kib(after.Private)
+        << " KiB over " << steps << " steps";
 }
 
 }  // namespace

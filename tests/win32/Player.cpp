@@ -50,32 +50,24 @@ void TPlayer::Caret(HWND edit, int position) {
 bool TPlayer::Pick(const char* list, int index) {
     const HWND box = FCalc[list];
     const auto dropped = [&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-    // Under Wine a click now and then does nothing: the list does not open, or stays open with no
-    // selection made. Once the program has taken the click, that is plain, and clicking again is
-    // what a user would do (it cannot raise a second selection).
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        TInput in;
-        if (!dropped()) {
-            in.Click(CentreOf(box));
-            in.Send();
-            if (!FProgram.TookAllInput() || !dropped()) continue;
-        }
-        // The list has been placed and scrolled by the time it is open and the click handled.
-        HWND shown = Popup("ComboLBox");
-        if (!shown) continue;
-        const RECT r = ClientOnScreen(shown);
-        const int top = static_cast<int>(SendMessageW(shown, LB_GETTOPINDEX, 0, 0));
-        // Onto the entry first, as a hand goes: the open list marks the entry under the pointer, and
-        // the click then only confirms it.
-        const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
-        in.Move({(r.left + r.right) / 2, r.top + item * (index - top) + item / 2});
-        in.Send();
-        if (!FProgram.TookAllInput()) continue;
-        in.Press();
-        in.Send();
-        if (FProgram.TookAllInput() && !dropped()) return true;
+    // The list opens on the press of a click on the box, placed and scrolled, and takes the mouse
+    // last: a click on an entry before that does nothing (which Wine's list shows now and then).
+    if (!dropped()) {
+        TInput().Click(CentreOf(box)).Send();
+        if (!Soon(dropped)) return false;
     }
-    return false;
+    const HWND shown = Popup("ComboLBox");
+    if (!shown) return false;
+    // It has taken the mouse once the program's thread reports a capture.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    Soon(
+        [&] { return GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info) && info.hwndCapture != nullptr; });
+    const RECT r = ClientOnScreen(shown);
+    const int top = static_cast<int>(SendMessageW(shown, LB_GETTOPINDEX, 0, 0));
+    const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
+    TInput().Click({(r.left + r.right) / 2, r.top + item * (index - top) + item / 2}).Send();
+    return Soon([&] { return !dropped(); });
 }
 
 model::Dialog TPlayer::Answer(HWND dialog) {
@@ -132,15 +124,9 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
         if (!dialog) break;
         seen.push_back(Answer(dialog));
     }
-    // Once the program has taken the action's input, what it does at once is done: its texts
-    // read as they are to stay, and any dialog it opened exists.
-    FProgram.TookAllInput();
     Soon([&] { return Shown(after) == after; });
-    // A dialog the model did not expect, answered once it shows so that the run can report it and go on.
-    for (HWND dialog : FProgram.Dialogs()) {
-        Soon([&] { return !IsWindow(dialog) || IsWindowVisible(dialog); });
-        if (IsWindowVisible(dialog)) seen.push_back(Answer(dialog));
-    }
+    // A dialog the model did not expect, answered so that the run can report it and go on.
+    for (HWND dialog : FProgram.Popups("#32770")) seen.push_back(Answer(dialog));
     return seen;
 }
 

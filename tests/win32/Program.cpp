@@ -105,10 +105,6 @@ TProgram::TProgram() {
         return FWindow != nullptr;
     });
     if (!FWindow) throw std::runtime_error("OrvantheCalc.exe showed no window");
-    // The key state the program's window thread goes by is this thread's too, for TookAllInput.
-    const DWORD windowThread = GetWindowThreadProcessId(FWindow, nullptr);
-    if (!AttachThreadInput(GetCurrentThreadId(), windowThread, TRUE))
-        throw std::runtime_error("cannot share the input state of OrvantheCalc.exe's window thread");
     // The first control has focus once the window is up.
     WaitFor([&] { return Focus() != nullptr; });
     if (!Activate(FWindow)) throw std::runtime_error("OrvantheCalc.exe's window did not come to the front");
@@ -138,6 +134,13 @@ DWORD TProgram::Close() {
 }
 
 bool TProgram::TookAllInput() const {
+    // The key state the program's window thread goes by is this thread's too from here on. (Only
+    // from here: sharing it for long, Wine now and then holds the program's input back for many
+    // seconds.)
+    if (!FSharesInput) {
+        if (!AttachThreadInput(GetCurrentThreadId(), GetWindowThreadProcessId(FWindow, nullptr), TRUE)) return false;
+        FSharesInput = true;
+    }
     // The low bit of a key's state turns over at each press the thread takes from its queue.
     const bool before = GetKeyState(Marker) & 1;
     TInput().Key(Marker).Send();

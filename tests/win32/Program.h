@@ -87,6 +87,7 @@ public:
 private:
     PROCESS_INFORMATION FInfo{};
     HWND FWindow = nullptr;
+    mutable bool FSharesInput = false;
 };
 
 POINT CentreOf(HWND h);
