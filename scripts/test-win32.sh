@@ -64,15 +64,30 @@ prepare_prefixes() {
     done
     echo "A copy of each for the displays ${displays[*]}"
     for display in "${displays[@]}"; do
-        for arch in win64 win32; do
-            for dpi in 96 144; do
-                CTEST_RESOURCE_GROUP_0_DISPLAY="id:$display" ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
-                    scripts/wine-run.sh cmd /c exit &
-                pids+=($!)
-            done
-        done
+        first_starts "$display" &
+        pids+=($!)
     done
     for pid in "${pids[@]}"; do wait "$pid" || return 1; done
+}
+
+# A display's four copies started once, one after another: a Wine prefix's first start brings up
+# its server and services, and some thirty of them at once on a busy machine (the 32-bit ones
+# emulated) were seen to be killed before they were up. One that fails all the same is started
+# once more from a stopped server, and the log says so.
+first_starts() {
+    local display=$1 arch dpi prefix
+    for arch in win64 win32; do
+        for dpi in 96 144; do
+            prefix=build/win32/wine$([ "$arch" = win64 ] || echo 32)-$dpi-$display
+            CTEST_RESOURCE_GROUP_0_DISPLAY="id:$display" ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
+                scripts/wine-run.sh cmd /c exit && continue
+            echo "The first start in $prefix failed; once more, from a stopped server"
+            WINEPREFIX="$ROOT/$prefix" wineserver -k 2>/dev/null || true
+            WINEPREFIX="$ROOT/$prefix" wineserver -w 2>/dev/null || true
+            CTEST_RESOURCE_GROUP_0_DISPLAY="id:$display" ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
+                scripts/wine-run.sh cmd /c exit || return 1
+        done
+    done
 }
 
 # Runs all of a built preset's tests under Wine (log: build/PRESET-test.log), its screenshots in
