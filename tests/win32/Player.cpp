@@ -58,11 +58,11 @@ bool TPlayer::Pick(const char* list, int index) {
     }
     const HWND shown = Popup("ComboLBox");
     if (!shown) return false;
-    // It has taken the mouse once the program's thread reports a capture.
+    // It has taken the mouse once the program's thread reports the list itself holding the capture
+    // (the box holds it while its button is down).
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    Soon(
-        [&] { return GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info) && info.hwndCapture != nullptr; });
+    Soon([&] { return GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info) && info.hwndCapture == shown; });
     const RECT r = ClientOnScreen(shown);
     const int top = static_cast<int>(SendMessageW(shown, LB_GETTOPINDEX, 0, 0));
     const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));

@@ -98,7 +98,7 @@ TProgram::TProgram() {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &FInfo))
-        throw std::runtime_error("cannot start OrvantheCalc.exe");
+        throw std::runtime_error("cannot start OrvantheCalc.exe: error " + std::to_string(GetLastError()));
     WaitFor([&] {
         auto w = TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm");
         FWindow = w.empty() ? nullptr : w.front();
