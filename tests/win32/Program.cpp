@@ -104,7 +104,17 @@ TProgram::TProgram() {
         FWindow = w.empty() ? nullptr : w.front();
         return FWindow != nullptr;
     });
-    if (!FWindow) throw std::runtime_error("OrvantheCalc.exe showed no window");
+    if (!FWindow) {
+        DWORD code = 0;
+        GetExitCodeProcess(FInfo.hProcess, &code);
+        throw std::runtime_error(
+            "OrvantheCalc.exe showed no window by the deadline: " +
+            (code == STILL_ACTIVE
+                 ? "it runs, with " +
+                       std::to_string(TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm", false).size()) +
+                       " hidden window(s) of its form's class"
+                 : "it ended with exit code " + std::to_string(code)));
+    }
     // The first control has focus once the window is up.
     WaitFor([&] { return Focus() != nullptr; });
     if (!Activate(FWindow)) throw std::runtime_error("OrvantheCalc.exe's window did not come to the front");
