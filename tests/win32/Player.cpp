@@ -12,6 +12,17 @@ bool Soon(Cond cond) {
     return WaitFor(cond, 2);
 }
 
+// Polls cond as often for a short time only, where a test looks whether something did not happen.
+template <class Cond>
+bool Soon(Cond cond, DWORD shortMs) {
+    const DWORD start = GetTickCount();
+    while (!cond()) {
+        if (GetTickCount() - start >= shortMs) return cond();
+        Sleep(2);
+    }
+    return true;
+}
+
 int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
 
 }  // namespace
@@ -50,24 +61,39 @@ void TPlayer::Caret(HWND edit, int position) {
 bool TPlayer::Pick(const char* list, int index) {
     const HWND box = FCalc[list];
     const auto dropped = [&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-    // The list opens on the press of a click on the box, placed and scrolled, and takes the mouse
-    // last: a click on an entry before that does nothing (which Wine's list shows now and then).
-    if (!dropped()) {
-        TInput().Click(CentreOf(box)).Send();
-        if (!Soon(dropped)) return false;
+    // Under Wine a click now and then does nothing: the list does not open, or stays open with no
+    // selection made. Whether a click did nothing is looked at for a short while only (a deliberate
+    // check that nothing happens), then the click is made again as a user would make it; a click
+    // that takes effect later than that is still seen as done, and no entry is clicked twice.
+    constexpr DWORD NothingHappenedMs = 2000;
+    bool entryClicked = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!dropped()) {
+            if (entryClicked) return true;
+            TInput().Click(CentreOf(box)).Send();
+            if (!Soon(dropped, NothingHappenedMs)) continue;
+        }
+        HWND shown = Popup("ComboLBox");
+        if (!shown) continue;
+        // The list is placed and scrolled a moment after it shows: its place and first entry are
+        // read until three readings agree.
+        RECT r{}, last{};
+        LRESULT top = -1, lastTop = -2;
+        int still = 0;
+        Soon([&] {
+            last = r;
+            lastTop = top;
+            r = ClientOnScreen(shown);
+            top = SendMessageW(shown, LB_GETTOPINDEX, 0, 0);
+            still = EqualRect(&r, &last) && top == lastTop && r.bottom > r.top ? still + 1 : 0;
+            return still >= 3;
+        });
+        const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
+        TInput().Click({(r.left + r.right) / 2, r.top + item * (index - static_cast<int>(top)) + item / 2}).Send();
+        entryClicked = true;
+        if (Soon([&] { return !dropped(); }, NothingHappenedMs)) return true;
     }
-    const HWND shown = Popup("ComboLBox");
-    if (!shown) return false;
-    // It has taken the mouse once the program's thread reports a capture.
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    Soon(
-        [&] { return GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info) && info.hwndCapture != nullptr; });
-    const RECT r = ClientOnScreen(shown);
-    const int top = static_cast<int>(SendMessageW(shown, LB_GETTOPINDEX, 0, 0));
-    const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
-    TInput().Click({(r.left + r.right) / 2, r.top + item * (index - top) + item / 2}).Send();
-    return Soon([&] { return !dropped(); });
+    return entryClicked && !dropped();
 }
 
 model::Dialog TPlayer::Answer(HWND dialog) {

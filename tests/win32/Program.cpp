@@ -98,13 +98,23 @@ TProgram::TProgram() {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &FInfo))
-        throw std::runtime_error("cannot start OrvantheCalc.exe");
+        throw std::runtime_error("cannot start OrvantheCalc.exe: error " + std::to_string(GetLastError()));
     WaitFor([&] {
         auto w = TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm");
         FWindow = w.empty() ? nullptr : w.front();
         return FWindow != nullptr;
     });
-    if (!FWindow) throw std::runtime_error("OrvantheCalc.exe showed no window");
+    if (!FWindow) {
+        DWORD code = 0;
+        GetExitCodeProcess(FInfo.hProcess, &code);
+        throw std::runtime_error(
+            "OrvantheCalc.exe showed no window by the deadline: " +
+            (code == STILL_ACTIVE
+                 ? "it runs, with " +
+                       std::to_string(TopLevelWindows(FInfo.dwProcessId, "OrvantheCalcForm", false).size()) +
+                       " hidden window(s) of its form's class"
+                 : "it ended with exit code " + std::to_string(code)));
+    }
     // The first control has focus once the window is up.
     WaitFor([&] { return Focus() != nullptr; });
     if (!Activate(FWindow)) throw std::runtime_error("OrvantheCalc.exe's window did not come to the front");
