@@ -8,16 +8,10 @@ namespace {
 
 // WaitFor, polling often: most steps take a few milliseconds, and a burst has thousands.
 template <class Cond>
-bool Soon(Cond cond) {
-    return WaitFor(cond, 2);
-}
-
-// Polls cond as often for a short time only, where a test looks whether something did not happen.
-template <class Cond>
-bool Soon(Cond cond, DWORD shortMs) {
+bool Soon(Cond cond, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     while (!cond()) {
-        if (GetTickCount() - start >= shortMs) return cond();
+        if (GetTickCount() - start >= timeoutMs) return false;
         Sleep(2);
     }
     return true;
@@ -27,13 +21,15 @@ int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSE
 
 }  // namespace
 
-HWND TPlayer::Popup(const char* className) const {
+HWND TPlayer::Popup(const char* className, DWORD timeoutMs) const {
     HWND found = nullptr;
-    Soon([&] {
-        const auto p = FProgram.Popups(className);
-        found = p.empty() ? nullptr : p.front();
-        return found != nullptr;
-    });
+    Soon(
+        [&] {
+            const auto p = FProgram.Popups(className);
+            found = p.empty() ? nullptr : p.front();
+            return found != nullptr;
+        },
+        timeoutMs);
     return found;
 }
 
@@ -42,7 +38,7 @@ void TPlayer::Focus(HWND control) {
     TInput in;
     in.Click(CentreOf(control));
     in.Send();
-    Soon([&] { return FProgram.Focus() == control; });
+    Soon([&] { return FProgram.Focus() == control; }, 3000);
 }
 
 void TPlayer::Caret(HWND edit, int position) {
@@ -61,39 +57,39 @@ void TPlayer::Caret(HWND edit, int position) {
 bool TPlayer::Pick(const char* list, int index) {
     const HWND box = FCalc[list];
     const auto dropped = [&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-    // Under Wine a click now and then does nothing: the list does not open, or stays open with no
-    // selection made. Whether a click did nothing is looked at for a short while only (a deliberate
-    // check that nothing happens), then the click is made again as a user would make it; a click
-    // that takes effect later than that is still seen as done, and no entry is clicked twice.
-    constexpr DWORD NothingHappenedMs = 2000;
-    bool entryClicked = false;
+    // Under Wine a click now and then reaches the open list before the list has taken the mouse,
+    // and nothing happens: the list stays open with no selection made. Clicking the item again is
+    // then what a user would do, and cannot raise a second selection.
     for (int attempt = 0; attempt < 3; ++attempt) {
+        TInput in;
         if (!dropped()) {
-            if (entryClicked) return true;
-            TInput().Click(CentreOf(box)).Send();
-            if (!Soon(dropped, NothingHappenedMs)) continue;
+            in.Click(CentreOf(box));
+            in.Send();
+            if (!Soon(dropped, 2000)) continue;
         }
-        HWND shown = Popup("ComboLBox");
+        HWND shown = Popup("ComboLBox", 2000);
         if (!shown) continue;
-        // The list is placed and scrolled a moment after it shows: its place and first entry are
-        // read until three readings agree.
+        // The list is placed and scrolled a moment after it shows: wait until it keeps still.
         RECT r{}, last{};
         LRESULT top = -1, lastTop = -2;
         int still = 0;
-        Soon([&] {
-            last = r;
-            lastTop = top;
-            r = ClientOnScreen(shown);
-            top = SendMessageW(shown, LB_GETTOPINDEX, 0, 0);
-            still = EqualRect(&r, &last) && top == lastTop && r.bottom > r.top ? still + 1 : 0;
-            return still >= 3;
-        });
+        Soon(
+            [&] {
+                last = r;
+                lastTop = top;
+                r = ClientOnScreen(shown);
+                top = SendMessageW(shown, LB_GETTOPINDEX, 0, 0);
+                still = EqualRect(&r, &last) && top == lastTop && r.bottom > r.top ? still + 1 : 0;
+                if (still < 3) Sleep(8);
+                return still >= 3;
+            },
+            1000);
         const int item = static_cast<int>(SendMessageW(shown, LB_GETITEMHEIGHT, 0, 0));
-        TInput().Click({(r.left + r.right) / 2, r.top + item * (index - static_cast<int>(top)) + item / 2}).Send();
-        entryClicked = true;
-        if (Soon([&] { return !dropped(); }, NothingHappenedMs)) return true;
+        in.Click({(r.left + r.right) / 2, r.top + item * (index - static_cast<int>(top)) + item / 2});
+        in.Send();
+        if (Soon([&] { return !dropped(); }, 1500)) return true;
     }
-    return entryClicked && !dropped();
+    return false;
 }
 
 model::Dialog TPlayer::Answer(HWND dialog) {
@@ -104,7 +100,7 @@ model::Dialog TPlayer::Answer(HWND dialog) {
     TInput in;
     in.Key(VK_RETURN);
     in.Send();
-    Soon([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+    Soon([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000);
     return seen;
 }
 
@@ -146,11 +142,11 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
 
     std::vector<model::Dialog> seen;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        HWND dialog = Popup("#32770");
+        HWND dialog = Popup("#32770", 5000);
         if (!dialog) break;
         seen.push_back(Answer(dialog));
     }
-    Soon([&] { return Shown(after) == after; });
+    Soon([&] { return Shown(after) == after; }, expected.empty() ? 3000 : 1000);
     // A dialog the model did not expect, answered so that the run can report it and go on.
     for (HWND dialog : FProgram.Popups("#32770")) seen.push_back(Answer(dialog));
     return seen;
@@ -183,11 +179,13 @@ model::Colour TPlayer::InkOf(HWND field) const {
 model::Visible TPlayer::ShownWithColours(const model::Visible& expected) const {
     model::Visible v;
     // A field repaints a moment after its colour changed.
-    Soon([&] {
-        v = Shown(expected);
-        v.ExperienceColour = InkOf(FCalc["Edit3"]);
-        v.ReputationColour = InkOf(FCalc["Edit4"]);
-        return v == expected;
-    });
+    Soon(
+        [&] {
+            v = Shown(expected);
+            v.ExperienceColour = InkOf(FCalc["Edit3"]);
+            v.ReputationColour = InkOf(FCalc["Edit4"]);
+            return v == expected;
+        },
+        2000);
     return v;
 }

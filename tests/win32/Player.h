@@ -14,8 +14,8 @@ class TPlayer {
 public:
     TPlayer(TProgram& program, const TCalculator& calc) : FProgram(program), FCalc(calc) {}
 
-    // Performs the action, waits until the window shows `after` (or the deadline), and answers
-    // every dialog it brings with Enter as it appears: the dialogs seen, in order.
+    // Performs the action, waits until the window shows `after` (or a timeout), and answers every
+    // dialog it brings with Enter as it appears: the dialogs seen, in order.
     std::vector<model::Dialog> Play(const model::Action& a, const std::vector<model::Dialog>& expected,
                                     const model::Visible& after);
     // The texts, selections and check state, with the colours taken from `colours`: reading them
@@ -27,7 +27,7 @@ public:
     bool Pick(const char* list, int index);
 
 private:
-    HWND Popup(const char* className) const;
+    HWND Popup(const char* className, DWORD timeoutMs) const;
     void Focus(HWND control);
     void Caret(HWND edit, int position);
     model::Dialog Answer(HWND dialog);
