@@ -35,14 +35,14 @@ displays=()
 # The displays the window tests take turns on, offered to CTest as its "display" resource: one
 # each, with the id "dNUMBER" for the display :NUMBER.
 mkdir -p build artifacts/win32
-spec=$ROOT/build/win32-displays.json
+resources=$ROOT/build/win32-displays.json
 for i in $(seq "$(cpu_count)"); do
     start_xvfb 1280x1024 "build/win32-xvfb-$i.log"
     displays+=("d${DISPLAY#:}")
 done
 export ORV_DISPLAY=$DISPLAY
 printf '{"id": "%s", "slots": 1}\n' "${displays[@]}" | paste -sd, |
-    sed 's/.*/{"version": {"major": 1, "minor": 0}, "local": [{"display": [&]}]}/' >"$spec"
+    sed 's/.*/{"version": {"major": 1, "minor": 0}, "local": [{"display": [&]}]}/' >"$resources"
 
 # Each display's prefixes, made before any test runs: the build's prefixes first, for the 64-bit
 # and the 32-bit Windows at each DPI (their servers ended, so that nothing writes to them while
@@ -100,7 +100,7 @@ test_preset() {
     rm -f "$shots"/*.bmp
     # Where the window tests save their screenshots, as Wine names the folder (drive Z: is /).
     local where="Z:$(pwd -P)/$shots"
-    ORV_ARTIFACTS=${where//\//\\} ctest --preset "$preset" -j "${#displays[@]}" --resource-spec-file "$spec" \
+    ORV_ARTIFACTS=${where//\//\\} ctest --preset "$preset" -j "${#displays[@]}" --resource-spec-file "$resources" \
         >"build/$preset-test.log" 2>&1 || status=$?
     for bmp in "$shots"/*.bmp; do
         [ -e "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
