@@ -1,5 +1,8 @@
 #include "Player.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "Dialog.h"
 #include "Input.h"
 #include "platform/win32/Win32Text.h"
@@ -18,6 +21,14 @@ bool Soon(Cond cond, DWORD timeoutMs) {
 }
 
 int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
+
+int Length(HWND edit) { return static_cast<int>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
+
+bool Selects(HWND edit, int from, int to) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(start) == from && static_cast<int>(end) == to;
+}
 
 }  // namespace
 
@@ -41,17 +52,28 @@ void TPlayer::Focus(HWND control) {
     Soon([&] { return FProgram.Focus() == control; }, 3000);
 }
 
-void TPlayer::Caret(HWND edit, int position) {
-    TInput in;
+void TPlayer::Place(HWND edit, int position, bool whole) {
     // Positions are in characters; the level fields hold none beyond the BMP, so a key moves by one.
-    const int length = static_cast<int>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
-    if (position >= length) {
-        in.Key(VK_END);
-    } else {
-        in.Key(VK_HOME);
-        for (int i = 0; i < position; ++i) in.Key(VK_RIGHT);
+    const int length = Length(edit);
+    const int from = whole ? 0 : std::min(position, length), to = whole ? length : from;
+    // Under load, a paste over the whole text was seen to land at the end, where the focusing click
+    // had put the caret, as if Home and Shift+End had not been: the keys go again until the field
+    // shows the place they make, and the run's log says when they did.
+    for (int attempt = 1;; ++attempt) {
+        TInput in;
+        if (whole) {
+            in.Key(VK_HOME);
+            in.Chord(VK_SHIFT, VK_END);
+        } else if (position >= length) {
+            in.Key(VK_END);
+        } else {
+            in.Key(VK_HOME);
+            for (int i = 0; i < position; ++i) in.Key(VK_RIGHT);
+        }
+        in.Send();
+        if (Soon([&] { return Selects(edit, from, to); }, 2000) || attempt == 3) return;
+        std::printf("the field did not show the selection %d-%d after its keys; sent again\n", from, to);
     }
-    in.Send();
 }
 
 bool TPlayer::Pick(const char* list, int index) {
@@ -112,7 +134,7 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
     switch (a.Kind) {
         case ActionKind::Type:
             Focus(field);
-            Caret(field, a.Position);
+            Place(field, a.Position, false);
             if (a.Character >= U'0' && a.Character <= U'9') in.Key(static_cast<WORD>(a.Character));
             else if (a.Character == 8) in.Key(VK_BACK);
             else if (a.Character == 13) in.Key(VK_RETURN);
@@ -120,18 +142,13 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
             break;
         case ActionKind::Delete:
             Focus(field);
-            Caret(field, a.Position);
+            Place(field, a.Position, false);
             in.Key(VK_DELETE);
             break;
         case ActionKind::Paste:
             SetClipboardText(Widen(a.Text));
             Focus(field);
-            if (a.Replace) {
-                in.Key(VK_HOME);
-                in.Chord(VK_SHIFT, VK_END);
-            } else {
-                Caret(field, a.Position);
-            }
+            Place(field, a.Position, a.Replace);
             in.Chord(VK_SHIFT, VK_INSERT);
             break;
         case ActionKind::Mode: Pick("ComboBox1", a.Index); break;

@@ -29,7 +29,9 @@ public:
 private:
     HWND Popup(const char* className, DWORD timeoutMs) const;
     void Focus(HWND control);
-    void Caret(HWND edit, int position);
+    // The caret at position, or the whole text selected, with the keys a user presses; returns
+    // once the field shows it (or after three tries: the test then sees what the field shows).
+    void Place(HWND edit, int position, bool whole);
     model::Dialog Answer(HWND dialog);
     model::Colour InkOf(HWND field) const;
 
