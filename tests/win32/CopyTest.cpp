@@ -24,6 +24,14 @@ struct Copying : RunningProgram {
         return testing::AssertionFailure()
                << name << " has " << start << " to " << end << " of " << length << " characters selected";
     }
+    // Whether the control has the focus; else what has it.
+    testing::AssertionResult Focused(const char* name) const {
+        const HWND focus = program.Focus();
+        if (focus == calc[name]) return testing::AssertionSuccess();
+        if (!focus) return testing::AssertionFailure() << name << " has no focus, nor has any window";
+        return testing::AssertionFailure()
+               << name << " has no focus: a " << ClassOf(focus) << " showing \"" << TextOf(focus) << "\" has it";
+    }
     // Whether the clipboard holds the text, now or by the deadline; else what it holds.
     static testing::AssertionResult ClipboardHolds(const std::string& text) {
         std::string held;
@@ -57,12 +65,12 @@ struct Copying : RunningProgram {
     }
 };
 
-TEST_F(Copying, TheWholeResultGoesToTheClipboardAndStays) {
+TEST_F(Copying, ASelectedResultCopiesWholeAndTakesNoTyping) {
     // The skill mode, so that both results hold numbers of several digits.
     Key(VK_TAB);
     Key(VK_TAB);
     ASSERT_TRUE(program.TookAllInput());
-    ASSERT_EQ(program.Focus(), calc["ComboBox1"]) << "Tab from the target level did not reach the mode list";
+    ASSERT_TRUE(Focused("ComboBox1")) << "after two Tabs from the initial level";
     Key(VK_DOWN);
     ASSERT_TRUE(Shows("Edit3", "13209866"));
     ASSERT_TRUE(Shows("Edit4", "3361550"));
@@ -82,7 +90,7 @@ TEST_F(Copying, TheWholeResultGoesToTheClipboardAndStays) {
         SetClipboardText(Before);
         ASSERT_NO_FATAL_FAILURE(Select(c.Field, c.How));
         ASSERT_TRUE(program.TookAllInput());
-        ASSERT_EQ(program.Focus(), calc[c.Field]) << c.Field << " did not take the focus";
+        ASSERT_TRUE(Focused(c.Field));
         EXPECT_TRUE(SelectsAll(c.Field));
         ASSERT_NO_FATAL_FAILURE(Copy(c.Field, c.With));
         EXPECT_TRUE(ClipboardHolds(shown));
