@@ -12,6 +12,11 @@
 #   await_box WHAT            waits for a box over $window, ready for keys; sets $box to it
 #   tree_shows LINE...        the accessibility tree (in $log/tree) has every line given
 #   close_and_await_exit W    closes window W as a window manager would; exit code 0 or fail
+# A script that reads what a screen reader reads is sourced with ORV_SESSION_BUS=1 set on the
+# line: it then first runs again, with its arguments, on a private session bus of its own.
+if [ -n "${ORV_SESSION_BUS:-}" ] && { [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ORV_IN_SESSION:-}" ]; }; then
+    exec env ORV_IN_SESSION=1 dbus-run-session -- bash "$0" "$@"
+fi
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 log=$(mktemp -d)
 scratch "$log"

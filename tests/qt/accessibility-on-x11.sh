@@ -8,10 +8,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ORV_IN_SESSION:-}" ]; then
-    exec env ORV_IN_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
-. "$here/../../scripts/x11-session.sh"
+ORV_SESSION_BUS=1 . "$here/../../scripts/x11-session.sh"
 start_display
 start_accessibility_bus
 reader() { /usr/bin/python3 "$here/accessible-tree.py" orvanthe-calc "$@"; }

@@ -13,13 +13,10 @@ program=$1
 plan=$2
 artifacts=$3
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ORV_IN_SESSION:-}" ]; then
-    exec env ORV_IN_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
 seed=${ORV_BURST_SEED:-20261216}
 steps=${ORV_BURST_STEPS:-500}
 mkdir -p "$artifacts"
-. "$here/../../scripts/x11-session.sh"
+ORV_SESSION_BUS=1 . "$here/../../scripts/x11-session.sh"
 fail() { echo "FAIL: $*" >&2; echo "replay: ORV_BURST_SEED=$seed ORV_BURST_STEPS=$steps" >&2; exit 1; }
 start_display
 start_accessibility_bus

@@ -31,10 +31,7 @@ probe=$2
 artifacts=$3
 mkdir -p "$artifacts"
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ORV_IN_SESSION:-}" ]; then
-    exec env ORV_IN_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
-. "$here/../../scripts/x11-session.sh"
+ORV_SESSION_BUS=1 . "$here/../../scripts/x11-session.sh"
 start_display
 start_accessibility_bus
 # PR_SET_THP_DISABLE (41) holds on for the program the launcher becomes, under the same process id.

@@ -200,6 +200,19 @@ void SetClipboardText(const std::wstring& text) {
     CloseClipboard();
 }
 
+std::string ClipboardText() {
+    WaitFor([] { return OpenClipboard(nullptr) != FALSE; });
+    std::wstring text;
+    if (HANDLE mem = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(mem))) {
+            text = units;
+            GlobalUnlock(mem);
+        }
+    }
+    CloseClipboard();
+    return Narrow(text);
+}
+
 namespace {
 
 BOOL CALLBACK AwaitsRepaint(HWND child, LPARAM found) {

@@ -93,6 +93,8 @@ private:
 POINT CentreOf(HWND h);
 // Puts text on the clipboard, for pasting.
 void SetClipboardText(const std::wstring& text);
+// The clipboard's Unicode text, as a paste would take it; empty when it holds none.
+std::string ClipboardText();
 // Waits until the window's process has painted it and its children: none has a part awaiting a
 // repaint, and two pictures of it on the screen, each after a round trip through the process's
 // message loop (where Wine hands what was painted to the screen), are the same. For pictures to
