@@ -16,18 +16,9 @@ scheme=/usr/share/qt6ct/colors/darker.conf
 [ -f "$scheme" ] || fail "no qt6ct colour scheme at $scheme"
 mkdir -p "$log/config/qt6ct"
 printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" >"$log/config/qt6ct/qt6ct.conf"
-# Text drawn without smoothing, so that the glyphs' pixels carry the ink itself, not a blend of it
-# with the ground.
-mkdir -p "$log/config/fontconfig"
-cat >"$log/config/fontconfig/fonts.conf" <<'CONF'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match>
-</fontconfig>
-CONF
-XDG_CONFIG_HOME=$log/config FONTCONFIG_FILE=$log/config/fontconfig/fonts.conf QT_QPA_PLATFORMTHEME=qt6ct "$program" >"$log/out" 2>&1 &
+# Text drawn unsmoothed, so that the glyphs carry the ink itself.
+XDG_CONFIG_HOME=$log/config FONTCONFIG_FILE=$here/../../scripts/unsmoothed-fonts.conf QT_QPA_PLATFORMTHEME=qt6ct \
+    "$program" >"$log/out" 2>&1 &
 app=$!
 await_window "no window appeared"
 info=$(xwininfo -id "$window")
