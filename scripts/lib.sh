@@ -67,7 +67,7 @@ need_qt() {
     need_packages qt6-base-dev libxcb1-dev fonts-arphic-uming xvfb x11-utils xauth xdotool imagemagick
     case "${1:-run}" in
         test) need_packages desktop-file-utils dpkg-dev file python3 libx11-6 dbus-daemon dbus-bin at-spi2-core xclip \
-            gir1.2-atspi-2.0 python3-gi lintian appstream gzip ;;
+            gir1.2-atspi-2.0 python3-gi lintian appstream gzip qt6ct ;;
         bench) need_packages libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev ;;
     esac
 }

@@ -42,21 +42,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 LOG=$WINEPREFIX-setup.log
 
 # Wine takes each face's smoothing from fontconfig, over the prefix's setting: switch it off here.
-FONTS_CONF=$(dirname "$WINEPREFIX")/fonts.conf
-if [ ! -e "$FONTS_CONF" ]; then
-    mkdir -p "$(dirname "$FONTS_CONF")"
-    conf=$(mktemp "$FONTS_CONF.XXXXXX")
-    cat >"$conf" <<'CONF'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match>
-</fontconfig>
-CONF
-    mv "$conf" "$FONTS_CONF"
-fi
-export FONTCONFIG_FILE=$FONTS_CONF
+export FONTCONFIG_FILE=$ROOT/scripts/unsmoothed-fonts.conf
 
 setup_prefix() {
     mkdir -p "$WINEPREFIX"

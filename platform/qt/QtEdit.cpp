@@ -71,7 +71,6 @@ TQtEditPeer::TQtEditPeer(TEdit& edit, QWidget* parent)
     field->setReadOnly(edit.ReadOnly());
     field->setText(QString::fromStdString(edit.Text()));
     field->setCursorPosition(0);
-    FontChanged();
     ColorChanged();
 }
 
@@ -83,8 +82,10 @@ void TQtEditPeer::TextChanged() {
 }
 
 void TQtEditPeer::ColorChanged() {
-    // The field's own colour behind the text, in every state: a read-only field keeps it too.
+    // The field's own colour behind the text, in every state: a read-only field keeps it too. The
+    // text's ink is chosen for the ground, so it follows.
     QPalette palette = Widget()->palette();
     palette.setColor(QPalette::Base, ToQColor(FEdit.Color()));
     Widget()->setPalette(palette);
+    FontChanged();
 }

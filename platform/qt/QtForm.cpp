@@ -1,5 +1,6 @@
 #include "QtForm.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include "QtCheckBox.h"
@@ -9,6 +10,7 @@
 #include "QtGroupBox.h"
 #include "QtLabel.h"
 #include "QtPlacement.h"
+#include "platform/ErrorBoundary.h"
 #include "platform/Labelling.h"
 #include "platform/TabOrder.h"
 
@@ -32,6 +34,12 @@ private:
 
 }  // namespace
 
+bool TQtWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange && OnPaletteChange) Guarded(OnPaletteChange);
+    return handled;
+}
+
 TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQtWindow>()) {
     TQtWindow& w = *FWindow;
     w.setObjectName(QString::fromStdString(form.Name()));
@@ -39,9 +47,7 @@ TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQ
     w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowCloseButtonHint);
     w.setFixedSize(form.ClientWidth(), form.ClientHeight());
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, ToQColor(form.Color()));
-    w.setPalette(palette);
+    ApplyWindowColor();
     w.setAutoFillBackground(true);
     w.setFont(ToQFont(form.Font().Desc()));
     CaptionChanged();
@@ -55,6 +61,20 @@ TQtFormPeer::TQtFormPeer(TForm& form) : FForm(form), FWindow(std::make_unique<TQ
     for (std::size_t i = 1; i < sequence.size(); ++i)
         QWidget::setTabOrder(WidgetOf(*sequence[i - 1]), WidgetOf(*sequence[i]));
     for (const TChild& child : FChildren) child.Control->SetPeer(child.Peer.get());
+    // The colours set from the palette are the palette's of today: a new one brings them again.
+    w.OnPaletteChange = [this] {
+        ApplyWindowColor();
+        for (const TChild& child : FChildren) {
+            child.Peer->ColorChanged();
+            child.Peer->FontChanged();
+        }
+    };
+}
+
+void TQtFormPeer::ApplyWindowColor() {
+    QPalette palette = FWindow->palette();
+    palette.setColor(QPalette::Window, ToQColor(FForm.Color()));
+    FWindow->setPalette(palette);
 }
 
 TQtFormPeer::~TQtFormPeer() {

@@ -4,6 +4,7 @@
 // the event loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,10 +12,16 @@
 
 #include "platform/Form.h"
 
-// The top-level widget; its own class so that assistive technology can be told it is a frame.
+// The top-level widget; its own class so that assistive technology can be told it is a frame, and
+// so that it hears of the desktop's new colours.
 class TQtWindow : public QWidget {
 public:
     TQtWindow() = default;
+    // After the application's palette changed (a new desktop theme) and the widgets took it.
+    std::function<void()> OnPaletteChange;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 class TQtFormPeer : public TFormPeer {
@@ -33,6 +40,8 @@ public:
 
 private:
     void Build(TWinControl& parent, QWidget* native);
+    // The window's ground, the form's colour as the palette now gives it.
+    void ApplyWindowColor();
 
     TForm& FForm;
     std::unique_ptr<TQtWindow> FWindow;

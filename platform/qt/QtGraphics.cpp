@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include "platform/Contrast.h"
+
 namespace {
 
 // The palette role that shows a system colour.
@@ -30,6 +32,10 @@ QString FindFamily(const QString& wanted) {
 }
 
 }  // namespace
+
+TColor PlainColorOf(const QColor& color) {
+    return static_cast<TColor>(color.red() | color.green() << 8 | color.blue() << 16);
+}
 
 QColor ToQColor(TColor color) {
     if (IsSystemColor(color)) return QApplication::palette().color(SystemRole(color));
@@ -57,7 +63,9 @@ QFont ToQFont(const TFontDesc& desc) {
 void ApplyFont(QWidget& widget, const TFontDesc& desc, QPalette::ColorRole role) {
     widget.setFont(ToQFont(desc));
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Active, role, ToQColor(desc.Color));
-    palette.setColor(QPalette::Inactive, role, ToQColor(desc.Color));
+    const TColor ground = PlainColorOf(palette.color(widget.backgroundRole()));
+    const QColor ink = ToQColor(TextInk(desc.Color, ground, [](TColor c) { return PlainColorOf(ToQColor(c)); }));
+    palette.setColor(QPalette::Active, role, ink);
+    palette.setColor(QPalette::Inactive, role, ink);
     widget.setPalette(palette);
 }

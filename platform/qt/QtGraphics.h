@@ -12,6 +12,8 @@ class QWidget;
 
 // A plain colour exactly; a system colour as the application's palette shows it.
 QColor ToQColor(TColor color);
+// The plain colour of a Qt colour.
+TColor PlainColorOf(const QColor& color);
 
 // The installed family that shows name's text: name itself, else a Song-style CJK face, else any
 // face that has Simplified Chinese. Looked up once per name.
@@ -20,5 +22,6 @@ QString ResolveFamily(const std::string& name);
 // The font at its pixel height (Qt scales device-independent pixels on high-DPI screens).
 QFont ToQFont(const TFontDesc& desc);
 
-// Gives widget the font and draws its text in the font's colour through role.
+// Gives widget the font and draws its text through role in the font's colour, a plain colour made
+// readable on the ground the widget draws it on.
 void ApplyFont(QWidget& widget, const TFontDesc& desc, QPalette::ColorRole role);

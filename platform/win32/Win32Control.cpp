@@ -48,7 +48,7 @@ void TWin32ControlPeer::FontChanged() {
 
 HBRUSH TWin32ControlPeer::Colors(HDC dc) {
     const TColor background = BackgroundOf(FControl);
-    SetTextColor(dc, ColorRefOf(FControl.Font().Color()));
+    SetTextColor(dc, InkOf(FControl.Font().Color(), background));
     SetBkColor(dc, ColorRefOf(background));
     return BrushOf(background);
 }

@@ -37,7 +37,7 @@ void TWin32EditPeer::Command(WORD code) {
 
 HBRUSH TWin32EditPeer::Colors(HDC dc) {
     // Editable and read-only fields alike: the component's font colour on its own colour.
-    SetTextColor(dc, ColorRefOf(FEdit.Font().Color()));
+    SetTextColor(dc, InkOf(FEdit.Font().Color(), FEdit.Color()));
     SetBkColor(dc, ColorRefOf(FEdit.Color()));
     return BrushOf(FEdit.Color());
 }

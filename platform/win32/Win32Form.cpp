@@ -167,6 +167,13 @@ LRESULT TWin32FormPeer::Message(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_COMMAND:
             // IDOK and IDCANCEL from Enter and Esc: the window has no such buttons, so nothing.
             return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_THEMECHANGED:
+            // The system's colours changed: the controls are told too (a list's drop-down keeps
+            // its own brushes), and every text is drawn again on the new grounds.
+            for (const auto& peer : FPeers) SendMessageW(peer->Handle(), msg, wp, lp);
+            RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            return DefWindowProcW(FHandle, msg, wp, lp);
         case WM_DPICHANGED: DpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
         case WM_DESTROY:
             // The program has one window: closing it ends the message loop, and the program. A

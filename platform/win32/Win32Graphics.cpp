@@ -3,11 +3,17 @@
 #include <map>
 
 #include "Win32Text.h"
+#include "platform/Contrast.h"
 #include "platform/Form.h"
 
 COLORREF ColorRefOf(TColor c) {
     if (IsSystemColor(c)) return GetSysColor(SystemColorIndex(c));
     return RGB(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+COLORREF InkOf(TColor ink, TColor ground) {
+    // A COLORREF holds red, green and blue where a plain TColor does.
+    return TextInk(ink, ground, [](TColor c) { return static_cast<TColor>(ColorRefOf(c)); });
 }
 
 HBRUSH BrushOf(TColor c) {

@@ -12,6 +12,9 @@ inline int Scale(int length, UINT dpi) { return MulDiv(length, static_cast<int>(
 
 // The colour Win32 draws for c; system colours resolve to this desktop's values.
 COLORREF ColorRefOf(TColor c);
+// The colour Win32 draws a control's text of colour ink in, on the control's ground: a plain ink
+// made readable on this desktop's value of the ground.
+COLORREF InkOf(TColor ink, TColor ground);
 // A brush of colour c that lives as long as the program; never delete it.
 HBRUSH BrushOf(TColor c);
 // The colour of the form a control stands on.

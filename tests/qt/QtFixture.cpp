@@ -138,5 +138,5 @@ QColor TextColourOf(QWidget& widget) {
     QRgb text = background;
     for (auto [rgb, n] : counts)
         if (distance(rgb) > distance(text)) text = rgb;
-    return distance(text) > 300 ? QColor(text) : QColor();
+    return distance(text) > 150 ? QColor(text) : QColor();
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -16,7 +17,9 @@
 #include "QtFixture.h"
 #include "core/Sum.h"
 #include "platform/Amount.h"
+#include "platform/Contrast.h"
 #include "platform/IntegerText.h"
+#include "platform/qt/QtGraphics.h"
 
 namespace {
 
@@ -304,6 +307,69 @@ private slots:
         QCOMPARE(edit2->text(), QString::number(target));
         QCOMPARE(w.Widget<QLineEdit>("Edit3")->text(), Cost(0, target, core::ColumnCharacterExp));
         QCOMPARE(TextColourOf(*w.Widget<QLineEdit>("Edit3")), colour);
+        QVERIFY(closer.Seen.empty());
+    }
+
+    // On a dark desktop the bands are drawn lightened, readable on the field's ground and three
+    // colours still; the desktop's colours may change while the window is open, either way, and
+    // back on the light ones every band is drawn exactly as before.
+    void resultColoursReadOnADarkGround_data() {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("dark grey field") << QColor(0x3d, 0x3d, 0x3d) << QColor(0xe0, 0xe0, 0xe0);
+        QTest::newRow("high contrast black") << QColor(0, 0, 0) << QColor(255, 255, 255);
+    }
+
+    void resultColoursReadOnADarkGround() {
+        QFETCH(QColor, ground);
+        QFETCH(QColor, text);
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            dark.setColor(group, QPalette::Base, ground);
+            dark.setColor(group, QPalette::Window, ground.lighter(120));
+            dark.setColor(group, QPalette::Button, ground.lighter(120));
+            for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                dark.setColor(group, role, text);
+        }
+        TShownForm1 w;
+        TBoxCloser closer;
+        auto* edit2 = w.Widget<QLineEdit>("Edit2");
+        auto* edit3 = w.Widget<QLineEdit>("Edit3");
+        edit2->setFocus();
+        const int targets[] = {TargetCosting(1, 100000), TargetCosting(100000, 1000000),
+                               TargetCosting(1000000, INT32_MAX)};
+        const QColor bands[] = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
+        // The last band typed stays shown while the colours change around it.
+        TypeLevel(edit2, QString::number(targets[2]));
+        QCOMPARE(TextColourOf(*edit3), bands[2]);
+
+        QApplication::setPalette(dark);
+        QVERIFY(AwaitQueuedEvents());
+        QColor inks[3];
+        for (int i : {2, 0, 1}) {
+            if (i != 2) TypeLevel(edit2, QString::number(targets[i]));
+            QCOMPARE(edit3->text(), Cost(0, targets[i], core::ColumnCharacterExp));
+            QCOMPARE(BackgroundOf(*edit3), ground);
+            inks[i] = TextColourOf(*edit3);
+            QVERIFY2(inks[i].isValid(), qPrintable(QStringLiteral("no text seen in band %1").arg(i)));
+            const double ratio = ContrastRatio(PlainColorOf(inks[i]), PlainColorOf(ground));
+            QVERIFY2(ratio >= ReadableContrast, qPrintable(QStringLiteral("band %1 drawn in %2 on %3: %4 : 1")
+                                                               .arg(i)
+                                                               .arg(inks[i].name(), ground.name())
+                                                               .arg(ratio, 0, 'f', 2)));
+        }
+        QVERIFY(inks[0] != inks[1] && inks[1] != inks[2] && inks[0] != inks[2]);
+        const QString dir = qEnvironmentVariable("ORV_ARTIFACTS");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(w.Window().grab().save(dir + QStringLiteral("/window-dark-%1.png").arg(QTest::currentDataTag())));
+        }
+
+        QApplication::setPalette(light);
+        QVERIFY(AwaitQueuedEvents());
+        QCOMPARE(BackgroundOf(*edit3), light.color(QPalette::Base));
+        QCOMPARE(TextColourOf(*edit3), bands[1]);
         QVERIFY(closer.Seen.empty());
     }
 

@@ -256,11 +256,13 @@ export async function pick(page, id, index, {mouse = false} = {}) {
   assert.equal(await page.$eval('#' + id, (list) => list.textContent), await page.$eval(`#${id}-list > :nth-child(${index + 1})`, (o) => o.textContent));
 }
 
-// The RGBA pixels of an element's inner part (its border left out) as the page shows it.
+// The RGBA pixels of an element's inner part (its border left out) as the page shows it. Taken
+// within the viewport as it is: a picture beyond it resizes the page for a moment, which closes an
+// open list.
 export async function pixels(page, selector, inset = 3) {
   const box = await page.$eval(selector, (e) => { const r = e.getBoundingClientRect(); return {x: r.x, y: r.y, width: r.width, height: r.height}; });
   const clip = {x: box.x + inset, y: box.y + inset, width: box.width - 2 * inset, height: box.height - 2 * inset};
-  const png = await page.screenshot({clip, encoding: 'base64'});
+  const png = await page.screenshot({clip, encoding: 'base64', captureBeyondViewport: false});
   const decoder = await page.browser().newPage();
   try {
     return await decoder.evaluate(async (b64) => {

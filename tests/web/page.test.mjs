@@ -6,7 +6,7 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {answerBox, artifacts, chord, colourOf, DEVTOOLS_ONLY, firefox, listOpen, open, openBox, pick, shown, startSite, stopSite, tap, typeLevel, until, waitBox} from './Page.mjs';
+import {answerBox, artifacts, chord, colourOf, DEVTOOLS_ONLY, firefox, inkColour, listOpen, open, openBox, pick, pixels, shown, startSite, stopSite, tap, typeLevel, until, waitBox} from './Page.mjs';
 
 const TITLE = 'Orvanthe经验计算器(110级版)';
 const DIGITS_ONLY = {caption: TITLE, text: '只能输入数字', stop: false, focused: 'OK'};
@@ -19,6 +19,14 @@ async function fresh(options) {
   const page = await open(browser, url, options);
   if (!firefox) page.cdp = await page.createCDPSession();
   return page;
+}
+
+// The contrast ratio of two colours [r, g, b] by their relative luminance.
+function contrast(a, b) {
+  const luminance = (c) => c.map((v) => v / 255).map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+    .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+  const [la, lb] = [luminance(a), luminance(b)];
+  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
 }
 
 function band(text) {
@@ -141,6 +149,71 @@ describe('the page', () => {
     await typeLevel(page, 'Edit2', '50');
     assert.equal((await shown(page)).Edit3, '-1');
     assert.equal(await colourOf(page, 'Edit3'), 'blue');
+    await page.close();
+  });
+
+  test('under forced colours (a high-contrast desktop) every text reads and every control shows its edge', {skip: DEVTOOLS_ONLY}, async () => {
+    const page = await fresh();
+    await page.cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}, {name: 'prefers-color-scheme', value: 'dark'}]});
+    assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), 'forced colours are not on');
+    await typeLevel(page, 'Edit2', '110');
+    assert.equal((await shown(page)).Edit3, '100922320');
+    await mkdir(artifacts, {recursive: true});
+    await page.screenshot({path: artifacts + 'forced-colours.png'});
+    // Each text on the screen: its ink, the pixel furthest from its ground, against that ground.
+    const texts = ['#Label1', '#Label2', '#Label3', '#GroupBox1 > legend', '#GroupBox2 > legend', '#GroupBox3 > legend',
+                   '#Edit1', '#Edit2', '#Edit3', '#Edit4', '#ComboBox1 .orv-list-value', '#ComboBox2 .orv-list-value', '.orv-check span'];
+    for (const selector of texts) {
+      const shot = await pixels(page, selector, 1);
+      const ink = inkColour(shot);
+      const ground = [shot.data[0], shot.data[1], shot.data[2]];
+      assert.ok(contrast(ink, ground) >= 4.5, `${selector}: ink ${ink} on ${ground}: ${contrast(ink, ground).toFixed(2)} : 1`);
+    }
+    // Each control's edge against the ground it stands on.
+    const edges = await page.evaluate(() => [...document.querySelectorAll('.orv-edit, .orv-list, .orv-check input, .orv-group')].map((e) => {
+      const style = getComputedStyle(e, e.classList.contains('orv-group') ? '::before' : null);
+      let behind = e.parentElement;
+      while (behind && getComputedStyle(behind).backgroundColor === 'rgba(0, 0, 0, 0)') behind = behind.parentElement;
+      const rgb = (c) => c.match(/\d+/g).slice(0, 3).map(Number);
+      return {id: e.id || e.parentElement.id, edge: rgb(style.borderTopColor), width: style.borderTopWidth, ground: rgb(behind ? getComputedStyle(behind).backgroundColor : 'rgb(255,255,255)'),
+              native: e.tagName === 'INPUT' && e.type === 'checkbox'};
+    }));
+    assert.ok(edges.length >= 9, JSON.stringify(edges));
+    for (const {id, edge, width, ground, native} of edges) {
+      if (native) continue;  // the browser draws the check box itself, in the forced colours
+      assert.notEqual(width, '0px', id);
+      assert.ok(contrast(edge, ground) >= 3, `${id}: edge ${edge} on ${ground}: ${contrast(edge, ground).toFixed(2)} : 1`);
+    }
+    // What colour alone marks: the entry a list has marked, and the error box's stop sign.
+    await page.focus('#ComboBox2');
+    await chord(page, 'Alt', 'ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    // One picture of the open list (the list closes when the page loses the focus): each entry's
+    // ground at its left edge, where no text is, and the marked entry's text.
+    const rows = await page.$$eval('.orv-list-popup:not([hidden]) .orv-list-entry', (entries) =>
+      entries.map((e) => ({top: e.offsetTop, height: e.offsetHeight, marked: e.classList.contains('orv-marked')})));
+    const list = await pixels(page, '.orv-list-popup:not([hidden])', 0);
+    const at = (x, y) => list.data.slice(4 * (y * list.width + x), 4 * (y * list.width + x) + 3);
+    const grounds = rows.map((r) => at(1, r.top + (r.height >> 1)));
+    const markedRow = rows.findIndex((r) => r.marked);
+    assert.equal(markedRow, 1, JSON.stringify(rows));
+    assert.ok(contrast(grounds[1], grounds[0]) >= 3, `the marked entry on ${grounds[1]}, the others on ${grounds[0]}`);
+    const markedText = {data: list.data.slice(4 * rows[1].top * list.width, 4 * (rows[1].top + rows[1].height) * list.width)};
+    assert.ok(contrast(inkColour(markedText), grounds[1]) >= 4.5, `the marked entry's text ${inkColour(markedText)} on ${grounds[1]}`);
+    await page.keyboard.press('Escape');
+    await page.focus('#Edit1');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    await waitBox(page);
+    // The sign's disc covers most of its square.
+    const {data} = await pixels(page, '.orv-box-stop', 0);
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4) counts.set(data.slice(i, i + 3).join(), (counts.get(data.slice(i, i + 3).join()) || 0) + 1);
+    const disc = [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
+    const signGround = (await pixels(page, '.orv-box-body', 0)).data.slice(0, 3);
+    assert.ok(contrast(disc, signGround) >= 3, `stop sign ${disc} on ${signGround}`);
+    await page.screenshot({path: artifacts + 'forced-colours-error-box.png'});
+    await answerBox(page);
     await page.close();
   });
 

@@ -15,7 +15,9 @@
 
 #include "Dialog.h"
 #include "InProcessWindow.h"
+#include "SystemColours.h"
 #include "platform/Application.h"
+#include "platform/Contrast.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Form.h"
 #include "platform/win32/Win32Text.h"
@@ -126,6 +128,41 @@ INSTANTIATE_TEST_SUITE_P(Backend, OlderWindows,
                                  default: return std::string("Windows7");
                              }
                          });
+
+TEST_F(Backend, NewSystemColoursDrawTheResultsReadableOnTheNewGround) {
+    // What a field is drawn with: the ink and the ground its peer gives the field's device context.
+    struct TDrawn {
+        COLORREF Ink, Ground, Brush;
+    };
+    const auto drawn = [](HWND field) {
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+            GetParent(field), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field)));
+        LOGBRUSH b{};
+        GetObjectW(brush, sizeof b, &b);
+        const TDrawn d{GetTextColor(dc), GetBkColor(dc), b.lbColor};
+        DeleteDC(dc);
+        return d;
+    };
+    const HWND edit3 = HandleOf(Form1->Edit3);
+    Form1->Edit2->SetText("20");
+    ASSERT_EQ(Form1->Edit3->Text(), "29621");
+    const TDrawn light = drawn(edit3);
+    EXPECT_EQ(light.Ink, RGB(0, 0, 255));
+    EXPECT_EQ(light.Ground, GetSysColor(COLOR_WINDOW));
+    {
+        // The system draws every window again as it sets the colours.
+        const THighContrastBlack colours;
+        const TDrawn dark = drawn(edit3);
+        EXPECT_EQ(dark.Ground, RGB(0, 0, 0));
+        EXPECT_EQ(dark.Brush, RGB(0, 0, 0));
+        EXPECT_GE(ContrastRatio(dark.Ink, dark.Ground), ReadableContrast) << std::hex << dark.Ink;
+        EXPECT_EQ(dark.Ink, static_cast<COLORREF>(ReadableInk(clBlue, 0))) << "not the blue band's own lighter blue";
+    }
+    const TDrawn back = drawn(edit3);
+    EXPECT_EQ(back.Ink, light.Ink);
+    EXPECT_EQ(back.Ground, light.Ground);
+}
 
 TEST_F(Backend, ProgramChangesRaiseNoUserEvents) {
     // Were the native list or box to report these as the user's, a handler would rewrite Edit3.

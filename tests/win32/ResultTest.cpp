@@ -6,14 +6,27 @@
 
 #include "Player.h"
 #include "RunningProgram.h"
+#include "SystemColours.h"
+#include "platform/Contrast.h"
 
 namespace {
 
 const DWORD Blue = Rgb(0, 0, 255), Green = Rgb(0, 128, 0), Red = Rgb(255, 0, 0);
 
+// A pixel's colour as the program holds colours.
+TColor ColorOf(DWORD pixel) { return static_cast<TColor>(RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF)); }
+
 struct Results : RunningProgram {
     TPlayer player{program, calc};
 };
+
+// The program started on a high-contrast desktop: the colours, and no visual style to draw the
+// controls in colours of its own, come first.
+struct HighContrastBlack {
+    TVisualStyleOff style;
+    THighContrastBlack colours;
+};
+struct ResultsOnHighContrast : HighContrastBlack, RunningProgram {};
 
 TEST_F(Results, ColourBySize) {
     const struct {
@@ -33,6 +46,46 @@ TEST_F(Results, ColourBySize) {
         EXPECT_TRUE(Inked("Edit3", c.Colour));
     }
     SaveScreenshot(window, "colours-" + std::to_string(TestDpi()));
+}
+
+TEST_F(ResultsOnHighContrast, EveryBandReadsOnTheBlackGround) {
+    ASSERT_EQ(GetSysColor(COLOR_WINDOW), RGB(0, 0, 0)) << "the session did not take the high-contrast colours";
+    const DWORD black = Rgb(0, 0, 0);
+    // The one colour the field's text is drawn in on the black ground once it reads there and is no
+    // longer the colour it was drawn in before.
+    const auto readableInk = [&](const char* name, DWORD before, DWORD& ink) {
+        std::map<DWORD, int> colours;
+        const bool read = WaitFor([&] {
+            colours = InkColours(ClientPixels(calc[name]), black);
+            ink = colours.size() == 1 ? colours.begin()->first : 0;
+            return colours.size() == 1 && ink != before &&
+                   ContrastRatio(ColorOf(ink), ColorOf(black)) >= ReadableContrast;
+        });
+        auto result = read ? testing::AssertionSuccess() : testing::AssertionFailure();
+        result << name << " shows";
+        for (const auto& [colour, count] : colours) result << " " << Hex(colour) << " x " << count;
+        return result << ", drawn before in " << Hex(before);
+    };
+    const struct {
+        int Line;
+        const char* Target;
+        const char* Shown;
+    } cases[] = {{__LINE__, "20", "29621"}, {__LINE__, "30", "159029"}, {__LINE__, "110", "100922320"}};
+    // The default text colour, white, is the first one before.
+    DWORD inks[3]{}, before = Rgb(255, 255, 255);
+    Key(VK_TAB);  // the target level
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].Line);
+        Key(VK_HOME);
+        Chord(VK_SHIFT, VK_END);
+        Type(cases[i].Target);
+        ASSERT_TRUE(Shows("Edit3", cases[i].Shown));
+        EXPECT_TRUE(readableInk("Edit3", before, inks[i]));
+        before = inks[i];
+    }
+    EXPECT_TRUE(inks[0] != inks[1] && inks[1] != inks[2] && inks[0] != inks[2])
+        << Hex(inks[0]) << " " << Hex(inks[1]) << " " << Hex(inks[2]);
+    SaveScreenshot(window, "colours-high-contrast-" + std::to_string(TestDpi()));
 }
 
 TEST_F(Results, StandOnTheWindowColour) {
