@@ -2,6 +2,7 @@
 
 #include <oleacc.h>
 
+#include "Win32Function.h"
 #include "Win32Text.h"
 
 namespace {
@@ -18,13 +19,6 @@ using CoInitializeExFn = HRESULT(WINAPI*)(void*, DWORD);
 using CoCreateInstanceFn = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
 using CoUninitializeFn = void(WINAPI*)();
 
-template <typename Fn>
-Fn Find(HMODULE module, const char* name) {
-    if (!module) return nullptr;
-    // Through a plain function pointer type: GetProcAddress's own type says nothing of the call.
-    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 }  // namespace
 
 TWin32Announcer::TWin32Announcer(HWND window) {
@@ -34,8 +28,8 @@ TWin32Announcer::TWin32Announcer(HWND window) {
     if (!FRegion) return;
     // COM from the system folder only, looked up at run time: the program imports nothing of it.
     FOle = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    const auto initialize = Find<CoInitializeExFn>(FOle, "CoInitializeEx");
-    const auto create = Find<CoCreateInstanceFn>(FOle, "CoCreateInstance");
+    const auto initialize = FindFunction<CoInitializeExFn>(FOle, "CoInitializeEx");
+    const auto create = FindFunction<CoCreateInstanceFn>(FOle, "CoCreateInstance");
     if (!initialize || !create) return;
     FComStarted = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
     if (!FComStarted) return;
@@ -56,7 +50,7 @@ TWin32Announcer::~TWin32Announcer() {
         FProperties->Release();
     }
     if (FComStarted)
-        if (const auto uninitialize = Find<CoUninitializeFn>(FOle, "CoUninitialize")) uninitialize();
+        if (const auto uninitialize = FindFunction<CoUninitializeFn>(FOle, "CoUninitialize")) uninitialize();
     if (FOle) FreeLibrary(FOle);
 }
 
