@@ -56,8 +56,8 @@ TWin32Announcer::~TWin32Announcer() {
 
 void TWin32Announcer::Say(const std::string& text) {
     if (!IsWindow(FRegion)) return;
-    // The system tells of the new name itself (EVENT_OBJECT_NAMECHANGE); the live region's event
-    // follows, once the name is what a reader will read.
+    // Windows tells of the new name itself (EVENT_OBJECT_NAMECHANGE; Wine does not); the live
+    // region's event follows, once the name is what a reader will read.
     SetWindowTextW(FRegion, Widen(text).c_str());
     NotifyWinEvent(LiveRegionChanged, FRegion, OBJID_CLIENT, CHILDID_SELF);
 }
