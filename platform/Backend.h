@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "Announcement.h"
 
 class TForm;
 class TFormPeer;
@@ -23,6 +26,9 @@ public:
     virtual void ShowMessageDialog(const std::string& caption, const std::string& text) = 0;
     // Modal: the text with the stop icon and an OK button; returns once closed.
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+    // An action of the player's changed these result fields, in this order: a screen reader is to
+    // say them once, politely (after what it is saying), whichever control has the focus.
+    virtual void Announce(const std::vector<TAnnouncement>& announcements) = 0;
 };
 
 // The backend the program was linked with; each backend library defines it.

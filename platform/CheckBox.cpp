@@ -1,6 +1,6 @@
 #include "CheckBox.h"
 
-#include "ErrorBoundary.h"
+#include "Announcement.h"
 
 void TCheckBox::SetChecked(bool checked) {
     if (checked == FChecked) return;
@@ -9,7 +9,7 @@ void TCheckBox::SetChecked(bool checked) {
 }
 
 void TCheckBox::UserClicked(bool checked) noexcept {
-    Guarded([&] {
+    UserAction([&] {
         FChecked = checked;
         if (OnClick) OnClick(this);
     });

@@ -1,6 +1,6 @@
 #include "ComboBox.h"
 
-#include "ErrorBoundary.h"
+#include "Announcement.h"
 
 void TComboBox::SetItemIndex(int index) {
     if (index < -1 || index >= static_cast<int>(FItems.size())) index = -1;
@@ -10,7 +10,7 @@ void TComboBox::SetItemIndex(int index) {
 }
 
 void TComboBox::UserSelected(int index) noexcept {
-    Guarded([&] {
+    UserAction([&] {
         if (index < 0 || index >= static_cast<int>(FItems.size())) return;
         FItemIndex = index;
         if (OnChange) OnChange(this);

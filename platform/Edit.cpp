@@ -1,9 +1,10 @@
 #include "Edit.h"
 
-#include "ErrorBoundary.h"
+#include "Announcement.h"
 
 void TEdit::Store(const std::string& text, bool mirror) {
     if (text == FText) return;
+    if (FReadOnly) NoteResultChange(*this, FText);
     FText = text;
     if (mirror && Peer()) Peer()->TextChanged();
     if (OnChange) OnChange(this);
@@ -19,7 +20,7 @@ void TEdit::SetColor(TColor color) {
 
 bool TEdit::UserKeyPress(TChar& key) noexcept {
     bool insert = false;
-    Guarded([&] {
+    UserAction([&] {
         if (OnKeyPress) OnKeyPress(this, key);
         insert = key != 0;
     });
@@ -51,5 +52,5 @@ TKeyAction TEdit::Typed(TChar key) const {
 
 void TEdit::UserEdited(const std::string& text) noexcept {
     // The native field already shows the text: store it without mirroring it back.
-    Guarded([&] { Store(text, false); });
+    UserAction([&] { Store(text, false); });
 }

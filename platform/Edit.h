@@ -42,8 +42,9 @@ public:
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
 
-    // Entry points for the backend. Each runs inside the error boundary but UserKeyPresses, which
-    // offers every character inside it and runs carryOut, the peer's own code, in its caller.
+    // Entry points for the backend. Each runs inside the error boundary as one action of the
+    // player's (Announcement.h) but UserKeyPresses, which offers every character as one and runs
+    // carryOut, the peer's own code, in its caller.
     // A character is about to be typed: true when the field is to insert key (which the handler
     // may have replaced); false when it was discarded or the handler failed.
     bool UserKeyPress(TChar& key) noexcept;

@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "QtAccessibility.h"
+#include "QtAnnouncer.h"
 #include "QtCloseRequest.h"
 #include "QtErrorBox.h"
 #include "QtForm.h"
@@ -46,7 +47,10 @@ void TQtBackend::TitleChanged(const std::string& title) {
 
 std::unique_ptr<TFormPeer> TQtBackend::CreatePeers(TForm& form) {
     auto peer = std::make_unique<TQtFormPeer>(form);
-    if (!FMainWindow) FMainWindow = peer->Window();
+    if (!FMainWindow) {
+        FMainWindow = peer->Window();
+        FAnnouncer = new TQtAnnouncer(FMainWindow);
+    }
     return peer;
 }
 
@@ -68,6 +72,11 @@ void TQtBackend::ShowMessageDialog(const std::string& caption, const std::string
 
 void TQtBackend::ShowErrorBox(const std::string& caption, const std::string& text) {
     ShowQtErrorBox(Owner(), caption, text);
+}
+
+void TQtBackend::Announce(const std::vector<TAnnouncement>& announcements) {
+    // One notification for all: a reader may cut the first short when the second is shown.
+    if (FAnnouncer) FAnnouncer->Say(CombinedText(announcements));
 }
 
 std::unique_ptr<TBackend> CreateBackend() { return std::make_unique<TQtBackend>(); }

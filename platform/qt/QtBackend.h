@@ -10,6 +10,7 @@
 #include "platform/Backend.h"
 
 class QApplication;
+class TQtAnnouncer;
 
 class TQtBackend : public TBackend {
 public:
@@ -22,10 +23,12 @@ public:
     void Run(TForm& mainForm) override;
     void ShowMessageDialog(const std::string& caption, const std::string& text) override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void Announce(const std::vector<TAnnouncement>& announcements) override;
 
 private:
     QWidget* Owner() const;
 
     std::unique_ptr<QApplication> FOwnApplication;  // none when the process made its own
     QPointer<QWidget> FMainWindow;
+    QPointer<TQtAnnouncer> FAnnouncer;  // in the main window, which owns it
 };

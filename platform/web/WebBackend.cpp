@@ -6,6 +6,8 @@
 #include "WebForm.h"
 #include "WebMessageDialog.h"
 
+void TWebBackend::Initialize() { FAnnouncer = std::make_unique<TWebAnnouncer>(); }
+
 void TWebBackend::TitleChanged(const std::string& title) { orv_page_set_title(title.c_str()); }
 
 std::unique_ptr<TFormPeer> TWebBackend::CreatePeers(TForm& form) { return std::make_unique<TWebFormPeer>(form); }
@@ -25,5 +27,10 @@ void TWebBackend::ShowMessageDialog(const std::string& caption, const std::strin
 }
 
 void TWebBackend::ShowErrorBox(const std::string& caption, const std::string& text) { ShowWebErrorBox(caption, text); }
+
+void TWebBackend::Announce(const std::vector<TAnnouncement>& announcements) {
+    // One text for all: a region whose text changes twice at once may be read only the second time.
+    if (FAnnouncer) FAnnouncer->Say(CombinedText(announcements));
+}
 
 std::unique_ptr<TBackend> CreateBackend() { return std::make_unique<TWebBackend>(); }

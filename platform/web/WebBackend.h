@@ -4,13 +4,19 @@
 
 #include <memory>
 
+#include "WebAnnouncer.h"
 #include "platform/Backend.h"
 
 class TWebBackend : public TBackend {
 public:
+    void Initialize() override;
     void TitleChanged(const std::string& title) override;
     std::unique_ptr<TFormPeer> CreatePeers(TForm& form) override;
     void Run(TForm& mainForm) override;
     void ShowMessageDialog(const std::string& caption, const std::string& text) override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void Announce(const std::vector<TAnnouncement>& announcements) override;
+
+private:
+    std::unique_ptr<TWebAnnouncer> FAnnouncer;  // made with the page, before any window
 };

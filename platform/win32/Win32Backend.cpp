@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "Win32Announcer.h"
 #include "Win32ErrorBox.h"
 #include "Win32Form.h"
 #include "Win32MessageDialog.h"
@@ -21,7 +22,11 @@ public:
 
     std::unique_ptr<TFormPeer> CreatePeers(TForm& form) override {
         auto peer = std::make_unique<TWin32FormPeer>(form);
-        if (!FMainWindow) FMainWindow = peer->Handle();
+        if (!FMainWindow) {
+            FMainWindow = peer->Handle();
+            // Made after every control of the window, so that it stands behind them all.
+            FAnnouncer = std::make_unique<TWin32Announcer>(FMainWindow);
+        }
         return peer;
     }
 
@@ -40,9 +45,15 @@ public:
         ShowWin32ErrorBox(Owner(), caption, text);
     }
 
+    void Announce(const std::vector<TAnnouncement>& announcements) override {
+        // One text for all: a reader may cut the first short when the second comes.
+        if (FAnnouncer) FAnnouncer->Say(CombinedText(announcements));
+    }
+
 private:
     HWND Owner() const { return IsWindow(FMainWindow) ? FMainWindow : nullptr; }
     HWND FMainWindow = nullptr;
+    std::unique_ptr<TWin32Announcer> FAnnouncer;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "Win32Function.h"
+
 namespace {
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
@@ -19,25 +21,18 @@ struct TServices {
     GetDpiForMonitorFn GetDpiForMonitor = nullptr;
 };
 
-template <typename Fn>
-Fn Find(HMODULE module, const char* name) {
-    if (!module) return nullptr;
-    // Through a plain function pointer type: GetProcAddress's own type says nothing of the call.
-    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 TServices Resolve(TDpiServices services) {
     TServices s;
     if (services == TDpiServices::Windows7) return s;
     // shcore is not on Windows 7 and 8; only ever from the system folder.
-    s.GetDpiForMonitor = Find<GetDpiForMonitorFn>(LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
-                                                  "GetDpiForMonitor");
+    s.GetDpiForMonitor = FindFunction<GetDpiForMonitorFn>(
+        LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "GetDpiForMonitor");
     if (services == TDpiServices::Windows81) return s;
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    s.GetDpiForWindow = Find<GetDpiForWindowFn>(user32, "GetDpiForWindow");
-    s.AdjustWindowRectExForDpi = Find<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi");
-    s.GetSystemMetricsForDpi = Find<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi");
-    s.SystemParametersInfoForDpi = Find<SystemParametersInfoForDpiFn>(user32, "SystemParametersInfoForDpi");
+    s.GetDpiForWindow = FindFunction<GetDpiForWindowFn>(user32, "GetDpiForWindow");
+    s.AdjustWindowRectExForDpi = FindFunction<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi");
+    s.GetSystemMetricsForDpi = FindFunction<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi");
+    s.SystemParametersInfoForDpi = FindFunction<SystemParametersInfoForDpiFn>(user32, "SystemParametersInfoForDpi");
     return s;
 }
 

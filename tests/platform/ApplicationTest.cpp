@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Announcement.h"
 #include "platform/Dialogs.h"
 #include "platform/Edit.h"
 #include "platform/IntegerText.h"
@@ -107,4 +108,21 @@ TEST(RunProgram, AWindowThatCannotBeMadeIsShownAndEndsWithCodeOne) {
                       (std::vector<TShownDialog>{{TShownDialog::Error, "Title", "cannot create the window."}}));
         }
     }
+}
+
+TEST_F(ApplicationFixture, ActionsInsideAnActionAreSaidOnceTheOutermostEnds) {
+    TEdit result("Result");
+    result.SetReadOnly(true);
+    result.SetAccessibleName("结果：");
+    TEdit level("Level");
+    level.OnChange = [&](TObject*) { result.SetText(level.Text()); };
+    {
+        // As a modal box's own loop runs the player's actions inside the one that showed it.
+        const TUserAction outer;
+        level.UserEdited("1");
+        EXPECT_TRUE(backend->Announced.empty()) << "said while the outer action still runs";
+        level.UserEdited("2");
+    }
+    ASSERT_EQ(backend->Announced, (std::vector<std::vector<TAnnouncement>>{{{&result, "结果： 2"}}}));
+    EXPECT_EQ(CombinedText({{&result, "结果： 2"}, {&level, "等级： 3"}}), "结果： 2，等级： 3");
 }

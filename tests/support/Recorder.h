@@ -50,9 +50,11 @@ public:
     void ShowErrorBox(const std::string& caption, const std::string& text) override {
         Dialogs.push_back({TShownDialog::Error, caption, text});
     }
+    void Announce(const std::vector<TAnnouncement>& announcements) override { Announced.push_back(announcements); }
 
     std::vector<TShownDialog> Dialogs;
-    std::map<std::string, TPeerLog> Peers;  // by component name
+    std::vector<std::vector<TAnnouncement>> Announced;  // one entry for each call
+    std::map<std::string, TPeerLog> Peers;              // by component name
     int Runs = 0;
 };
 

@@ -371,6 +371,54 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('a screen reader hears each new result once, politely, from a live region', async () => {
+    const page = await fresh();
+    // The region as the accessibility tree gives it to a reader: its role, politeness and text
+    // (in Firefox, which gives no tree, as the page's elements say them).
+    const region = async () => {
+      if (firefox) {
+        return page.$eval('[role="status"]', (e) => ({live: e.getAttribute('aria-live'), atomic: e.getAttribute('aria-atomic') === 'true', text: e.textContent}));
+      }
+      const {nodes} = await page.cdp.send('Accessibility.getFullAXTree');
+      const status = nodes.filter((n) => !n.ignored && n.role.value === 'status');
+      assert.equal(status.length, 1, `one status region in ${JSON.stringify(nodes.map((n) => n.role.value))}`);
+      const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+      const text = (n) => n.role.value === 'StaticText' ? n.name.value : (n.childIds ?? []).map((id) => text(byId.get(id))).join('');
+      const property = (name) => status[0].properties?.find((p) => p.name === name)?.value.value;
+      return {live: property('live'), atomic: property('atomic'), text: text(status[0])};
+    };
+    // Every change of the region's text, as the page made it.
+    await page.evaluate(() => {
+      window.said = [];
+      new MutationObserver(() => window.said.push(document.getElementById('orv-status').textContent))
+        .observe(document.getElementById('orv-status'), {childList: true, characterData: true, subtree: true});
+    });
+    const said = () => page.evaluate(() => window.said.splice(0));
+    const hears = async (what, text) => {
+      await until(page, `the region says "${text}" ${what}`, (t) => document.getElementById('orv-status').textContent === t, text);
+      assert.deepEqual(await region(), {live: 'polite', atomic: true, text}, what);
+      assert.deepEqual(await said(), [text], `${what}: said once`);
+    };
+    assert.deepEqual(await region(), {live: 'polite', atomic: true, text: ''}, 'nothing said as the page opens');
+    const hidden = await page.$eval('#orv-status', (e) => ({display: getComputedStyle(e).display, width: e.getBoundingClientRect().width, clip: getComputedStyle(e).clipPath}));
+    assert.deepEqual(hidden, {display: 'block', width: 1, clip: 'inset(50%)'}, 'hidden from the eye, not from readers');
+    await page.keyboard.press('End');
+    await page.keyboard.press('0');
+    await hears('after "0"', '经验消耗： 100922320');
+    await page.keyboard.press('5');
+    await hears('after "5"', '经验消耗： 100921329');
+    await pick(page, 'ComboBox1', 1);
+    await hears('both results of skill mode, in one text', '经验消耗： 13209726，信誉消耗： 3361550');
+    // ×1 and the bonus, ignored in skill mode, change no result: the region is not touched.
+    await pick(page, 'ComboBox2', 0);
+    await page.click('#CheckBox1');
+    assert.equal(await page.$eval('#CheckBox1', (c) => c.checked), true);
+    await pick(page, 'ComboBox2', 1);
+    await hears('×2', '经验消耗： 26419452，信誉消耗： 6723100');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('the error box of a long text stays within two thirds of the viewport, showing whole lines', async () => {
     const page = await fresh({width: 800, height: 400});
     const long = '1'.repeat(20000) + 'x';

@@ -20,6 +20,8 @@ const std::vector<TExpectedControl> ExpectedControls = {
     {"GroupBox3", "Button", "Form1", 224, 88, 201, 65, "信誉消耗："},
     {"Edit4", "Edit", "GroupBox3", 40, 24, 121, 24, "0"},
     {"ComboBox2", "ComboBox", "Form1", 432, 120, 89, 24, "×1"},
+    // Screen readers' live region: no extent, and empty until something is said.
+    {"Announcer", "Static", "Form1", 0, 0, 0, 0, ""},
 };
 
 RECT ExpectedPlace(const TExpectedControl& c) {

@@ -141,7 +141,8 @@ TEST_F(Window, EachLabelStandsJustBeforeTheFieldItNames) {
     const struct {
         const char* Parent;
         std::vector<std::string> Children;
-    } orders[] = {{"Form1", {"GroupBox1", "GroupBox2", "GroupBox3", "Label3", "ComboBox2"}},
+    } orders[] = {// The screen readers' live region last, where it names no control.
+                  {"Form1", {"GroupBox1", "GroupBox2", "GroupBox3", "Label3", "ComboBox2", "Announcer"}},
                   {"GroupBox1", {"Label1", "Edit1", "Label2", "Edit2", "ComboBox1", "CheckBox1"}},
                   {"GroupBox2", {"Edit3"}},
                   {"GroupBox3", {"Edit4"}}};
