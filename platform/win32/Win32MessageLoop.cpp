@@ -17,7 +17,10 @@ bool IsEscOrEnter(const MSG& m) {
 
 void RunMessageLoop(HWND window) {
     MSG m{};
-    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+    // The loop also ends with the window. Its end posts the quit message, but a modal loop of the
+    // system's that runs at that moment (the caption dragged, a menu open) may take that message
+    // and end: this loop would then wait for one for ever, the program running on with no window.
+    while (IsWindow(window) && GetMessageW(&m, nullptr, 0, 0) > 0) {
         if (IsWindow(window) && !IsEscOrEnter(m) && IsDialogMessageW(window, &m)) continue;
         TranslateMessage(&m);
         DispatchMessageW(&m);

@@ -15,11 +15,13 @@
 
 #include "Dialog.h"
 #include "InProcessWindow.h"
+#include "Program.h"
 #include "SystemColours.h"
 #include "platform/Application.h"
 #include "platform/Contrast.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Form.h"
+#include "platform/win32/Win32MessageLoop.h"
 #include "platform/win32/Win32Text.h"
 #include "ui/Unit1.h"
 
@@ -162,6 +164,25 @@ TEST_F(Backend, NewSystemColoursDrawTheResultsReadableOnTheNewGround) {
     const TDrawn back = drawn(edit3);
     EXPECT_EQ(back.Ink, light.Ink);
     EXPECT_EQ(back.Ground, light.Ground);
+}
+
+TEST_F(Backend, TheMessageLoopEndsWithTheWindowWhenAModalLoopTookTheQuit) {
+    // Closed while a modal loop of the system's runs, as while the caption is dragged: that loop
+    // takes the quit message that the window's end posts, and ends.
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    MSG m{};
+    while (GetMessageW(&m, nullptr, 0, 0) > 0) DispatchMessageW(&m);
+    ASSERT_FALSE(IsWindow(window));
+    // Were the program's loop to wait for another quit message, one comes at the deadline.
+    static bool waited;
+    waited = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, Deadline, [](HWND, UINT, UINT_PTR, DWORD) {
+        waited = true;
+        PostQuitMessage(1);
+    });
+    RunMessageLoop(window);
+    KillTimer(nullptr, timer);
+    EXPECT_FALSE(waited) << "the loop ran on with the window gone, until the deadline";
 }
 
 TEST_F(Backend, ProgramChangesRaiseNoUserEvents) {

@@ -49,7 +49,8 @@ WINDOWS7 = {
         DialogBoxIndirectParamW DispatchMessageW DrawTextW EndDialog EndPaint FillRect GetClientRect GetDC GetDlgItem
         GetFocus GetMessageW GetMonitorInfoW GetSysColor GetSysColorBrush GetSystemMetrics GetWindowLongPtrW
         GetWindowLongW GetWindowRect GetWindowRgn GetWindowTextLengthW GetWindowTextW InvalidateRect IsChild IsDialogMessageW
-        IsWindow LoadCursorW LoadIconW LoadImageW MessageBoxW MonitorFromWindow NotifyWinEvent PostQuitMessage RegisterClassExW
+        IsWindow LoadCursorW LoadIconW LoadImageW MessageBoxW MonitorFromWindow NotifyWinEvent PostQuitMessage RedrawWindow
+        RegisterClassExW
         ReleaseDC SendMessageW SetFocus SetWindowLongPtrW SetWindowLongW SetWindowPos SetWindowRgn SetWindowTextW ShowWindow
         SystemParametersInfoW TranslateMessage UpdateWindow""",
 }
