@@ -34,6 +34,12 @@ void PrintTo(TDpiServices s, std::ostream* os) {
 
 namespace {
 
+bool QuitAtDeadlineCame = false;
+void CALLBACK QuitAtDeadline(HWND, UINT, UINT_PTR, DWORD) {
+    QuitAtDeadlineCame = true;
+    PostQuitMessage(1);
+}
+
 struct Backend : InProcessWindow {
     void MoveToDpi(UINT dpi) {
         RECT r{};
@@ -174,15 +180,11 @@ TEST_F(Backend, TheMessageLoopEndsWithTheWindowWhenAModalLoopTookTheQuit) {
     while (GetMessageW(&m, nullptr, 0, 0) > 0) DispatchMessageW(&m);
     ASSERT_FALSE(IsWindow(window));
     // Were the program's loop to wait for another quit message, one comes at the deadline.
-    static bool waited;
-    waited = false;
-    const UINT_PTR timer = SetTimer(nullptr, 0, Deadline, [](HWND, UINT, UINT_PTR, DWORD) {
-        waited = true;
-        PostQuitMessage(1);
-    });
+    QuitAtDeadlineCame = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, Deadline, QuitAtDeadline);
     RunMessageLoop(window);
     KillTimer(nullptr, timer);
-    EXPECT_FALSE(waited) << "the loop ran on with the window gone, until the deadline";
+    EXPECT_FALSE(QuitAtDeadlineCame) << "the loop ran on with the window gone, until the deadline";
 }
 
 TEST_F(Backend, ProgramChangesRaiseNoUserEvents) {
