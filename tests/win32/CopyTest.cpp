@@ -32,19 +32,27 @@ struct Copying : RunningProgram {
         return testing::AssertionFailure()
                << name << " has no focus: a " << ClassOf(focus) << " showing \"" << TextOf(focus) << "\" has it";
     }
-    // Whether the clipboard holds the text, now or by the deadline; else what it holds.
-    static testing::AssertionResult ClipboardHolds(const std::string& text) {
-        std::string held;
-        if (WaitFor([&] { return (held = ClipboardText()) == text; })) return testing::AssertionSuccess();
+    // Whether the clipboard, once it has changed since `before` (a sequence number), holds the
+    // text; else what it holds. The wait opens no clipboard: while this process holds it open,
+    // the program's copy cannot open it and silently copies nothing.
+    static testing::AssertionResult ClipboardHolds(const std::string& text, DWORD before) {
+        if (!WaitFor([&] { return GetClipboardSequenceNumber() != before; }))
+            return testing::AssertionFailure() << "the clipboard did not change, it still holds \""
+                                               << ClipboardText() << "\"";
+        const std::string held = ClipboardText();
+        if (held == text) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "the clipboard holds \"" << held << "\", not \"" << text << "\"";
     }
     void Select(const char* name, TSelect how) {
         if (how == TSelect::DoubleClick) {
-            // On the digits, which stand at the field's left.
+            // On the field's empty right part, beyond the digits at its left: there, too, a double
+            // click selects the number as one word. (On a digit, the report of the pointer's move
+            // that Wine's X server sends back, which may come in after the second press, would
+            // stretch the selection from the number's start to that digit only.)
             RECT r{};
             GetWindowRect(calc[name], &r);
-            const POINT onText{r.left + Px(12), (r.top + r.bottom) / 2};
-            TInput().Click(onText).Click(onText).Send();
+            const POINT beyondText{r.right - Px(12), (r.top + r.bottom) / 2};
+            TInput().Click(beyondText).Click(beyondText).Send();
             return;
         }
         // Through the tab order, as far as the field, but never round the window twice.
@@ -55,7 +63,9 @@ struct Copying : RunningProgram {
     }
     void Copy(const char* name, TCopy how) {
         if (how == TCopy::CtrlC) {
-            Chord(VK_CONTROL, 'C');
+            // The chord in one go: the program's key state then follows its queue alone, whatever
+            // Wine learns of the keys from the X server in between.
+            TInput().Chord(VK_CONTROL, 'C').Send();
             return;
         }
         ClickAt(CentreOf(calc[name]), true);
@@ -88,12 +98,13 @@ TEST_F(Copying, ASelectedResultCopiesWholeAndTakesNoTyping) {
         SCOPED_TRACE(c.Line);
         const std::string shown = TextOf(calc[c.Field]);
         SetClipboardText(Before);
+        const DWORD before = GetClipboardSequenceNumber();
         ASSERT_NO_FATAL_FAILURE(Select(c.Field, c.How));
         ASSERT_TRUE(program.TookAllInput());
         ASSERT_TRUE(Focused(c.Field));
         EXPECT_TRUE(SelectsAll(c.Field));
         ASSERT_NO_FATAL_FAILURE(Copy(c.Field, c.With));
-        EXPECT_TRUE(ClipboardHolds(shown));
+        EXPECT_TRUE(ClipboardHolds(shown, before));
 
         // Read-only: a digit typed over the selection, and Backspace, leave the number as it was.
         Type("7");

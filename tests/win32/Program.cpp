@@ -151,10 +151,27 @@ bool TProgram::TookAllInput() const {
         if (!AttachThreadInput(GetCurrentThreadId(), GetWindowThreadProcessId(FWindow, nullptr), TRUE)) return false;
         FSharesInput = true;
     }
-    // The low bit of a key's state turns over at each press the thread takes from its queue.
-    const bool before = GetKeyState(Marker) & 1;
-    TInput().Key(Marker).Send();
-    return WaitFor([&] { return static_cast<bool>(GetKeyState(Marker) & 1) != before || !Running(); }, 2);
+    // The marker is pressed, then released, each time waiting until the program's thread has
+    // taken it from its queue: only then does the shared key state show it down, then up. (Not
+    // its toggle bit: joining the program's input clears that state, which Wine then takes
+    // again from the desktop's, so a press may leave the toggle as it was.) The desktop's state
+    // loses the press when Wine, given the X focus, takes the keys from the X server, where the
+    // marker was never down; if that came after the program took the press, the shared state
+    // may never show it down, so the press is made again.
+    const auto held = [] { return (GetKeyState(Marker) & 0x8000) != 0; };
+    for (int round = 0; round < 10; ++round) {
+        TInput().Down(Marker).Send();
+        // Read once now, when the desktop has the marker down: Wine answers the calls that follow
+        // from the server, not from a copy of an earlier state.
+        bool lost = !(GetAsyncKeyState(Marker) & 0x8000);
+        if (!WaitFor([&] { return held() || !Running() || (lost = lost || !(GetAsyncKeyState(Marker) & 0x8000)); }, 2))
+            return false;
+        if (!Running()) return true;
+        TInput().Up(Marker).Send();
+        if (!WaitFor([&] { return !held() || !Running(); }, 2)) return false;
+        if (!lost) return true;
+    }
+    return false;
 }
 
 std::vector<HWND> TProgram::Popups(const std::string& className) const {
