@@ -12,7 +12,7 @@ pairs=15 keys=40
 if [ "${1:-}" = "--short" ]; then
     pairs=2 keys=10
 fi
-build_preset web orvanthe-calc >&2
+build_preset web orvanthe-calc-page >&2
 npm_packages >&2
 echo "Web: the page beside its floor page in Chromium" >&2
 node bench/web/PageBench.mjs build/web/app/web/site bench/web/floor --pairs "$pairs" --keys "$keys"

@@ -7,7 +7,7 @@ cd "$ROOT"
 need_build_tools
 need_web
 mkdir -p artifacts/web
-build_preset web orvanthe-calc
+build_preset web orvanthe-calc-page
 site=build/web/app/web/site
 
 # A free port, chosen by the system.

@@ -1,8 +1,10 @@
 // The page's benchmark: page load to the window drawn and a key to its result drawn, the
 // calculator beside its floor page (the same elements, a script that echoes the field into the
 // result) in alternating runs of the same browser, each load in a fresh private context (nothing
-// cached, no service worker); and the bytes a first visit transfers, gzip-compressed. Prints the
-// benchmark table's rows, tab-separated: program, figure, calculator, floor, ratio, target.
+// cached, no service worker); a repeat visit through the service worker with the server answering
+// nothing beside one with the network off; and the bytes a first visit transfers, gzip-compressed.
+// Prints the benchmark table's rows, tab-separated: program, figure, calculator, floor, ratio,
+// target.
 // Usage: node PageBench.mjs SITE FLOOR [--pairs N] [--keys N]
 import {readFile, readdir} from 'node:fs/promises';
 import {join} from 'node:path';
@@ -52,6 +54,33 @@ async function measure(browser, url) {
   return {load, keyTimes};
 }
 
+// Repeat visits through the service worker: each reload's time to the window drawn with the
+// server taking every request and answering none (a connection that hangs), beside the same with
+// the network off, in two contexts of their own, in alternating runs.
+async function repeatVisits(browser, url, server, n) {
+  const tabs = [];
+  for (const name of ['hanging', 'offline']) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width: 640, height: 300});
+    await page.evaluateOnNewDocument(PROBE);
+    await page.goto(url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && document.activeElement?.id === 'Edit1');
+    tabs.push({name, context, page, load: []});
+  }
+  server.hang();
+  await tabs[1].page.setOfflineMode(true);
+  for (let i = 0; i < n; ++i) {
+    for (const tab of tabs) {
+      await tab.page.reload();
+      await tab.page.waitForFunction(() => window.__bench.drawn !== undefined && document.activeElement?.id === 'Edit1');
+      tab.load.push(await tab.page.evaluate(() => window.__bench.drawn));
+    }
+  }
+  for (const tab of tabs) await tab.context.close();
+  return tabs.map((t) => t.load);
+}
+
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
 
 async function gzipped(folder, files) {
@@ -73,9 +102,17 @@ try {
     }
   }
 } finally {
+  floorPage.server.close();
+}
+const repeat = await serve(site, {gzip: true});
+let hanging, offline;
+try {
+  [hanging, offline] = await repeatVisits(browser, repeat.url, repeat, pairs);
+} finally {
   await browser.close();
   calculator.server.close();
-  floorPage.server.close();
+  repeat.server.closeAllConnections();
+  repeat.server.close();
 }
 
 const ms = (v) => `${v.toFixed(1)} ms`;
@@ -83,6 +120,7 @@ const row = (figure, calc, floorValue, target, unit = ms) =>
   console.log(['Web (Chromium)', figure, unit(calc), unit(floorValue), (calc / floorValue).toFixed(2), target].join('\t'));
 row(`page load to window drawn (median of ${pairs})`, median(runs.calc.load), median(runs.floor.load), '< 1.5 x floor');
 row(`key to result drawn (median of ${runs.calc.keys.length})`, median(runs.calc.keys), median(runs.floor.keys), '< 1.2 x floor');
+row(`repeat visit to window drawn, server answering nothing (median of ${pairs})`, median(hanging), median(offline), '≤ 1.2 x offline');
 const first = ['index.html', 'orvanthe-calc.js', 'orvanthe-calc.wasm'];
 const all = (await readdir(site)).filter((f) => !f.startsWith('.'));
 const kib = (v) => `${(v / 1024).toFixed(1)} KiB`;

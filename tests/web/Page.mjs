@@ -14,16 +14,20 @@ export const DEADLINE = 60000;
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
-// Serves the folder on a free port of localhost; the server, its address and gone(), after which
-// the server answers nothing: every connection is dropped, as when no server is there, while the
-// port stays this server's, so that no other server started meanwhile (another test's, side by
-// side) answers in its place. With gzip, every file goes compressed, as a static host sends it.
+// Serves the folder on a free port of localhost; the server, its address, use(folder), which serves
+// another folder from then on (a site updated on its host), hang(), after which the server takes
+// every request and answers none (a connection that hangs), and gone(), after which it answers
+// nothing: every connection is dropped, as when no server is there, while the port stays this
+// server's, so that no other server started meanwhile (another test's, side by side) answers in
+// its place. With gzip, every file goes compressed, as a static host sends it.
 export async function serve(folder, {gzip = false} = {}) {
   const compressed = new Map();  // each file compressed once, as a static host keeps it
+  let root = folder, state = 'answering';
   const server = createServer(async (request, response) => {
+    if (state === 'hanging') return;
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (path.endsWith('/')) path += 'index.html';
-    const file = join(folder, normalize(path));
+    const file = join(root, normalize(path));
     try {
       const body = await readFile(file);
       const headers = {'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
@@ -36,14 +40,18 @@ export async function serve(folder, {gzip = false} = {}) {
       response.end();
     }
   });
-  let answering = true;
-  server.on('connection', (socket) => { if (!answering) socket.destroy(); });
+  server.on('connection', (socket) => { if (state === 'gone') socket.destroy(); });
+  const use = (other) => {
+    root = other;
+    compressed.clear();
+  };
+  const hang = () => { state = 'hanging'; };
   const gone = () => {
-    answering = false;
+    state = 'gone';
     server.closeAllConnections();
   };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {server, url: `http://127.0.0.1:${server.address().port}/`, gone};
+  return {server, url: `http://127.0.0.1:${server.address().port}/`, use, hang, gone};
 }
 
 export const site = process.env.ORV_WEB_SITE || new URL('../../build/web/app/web/site', import.meta.url).pathname;

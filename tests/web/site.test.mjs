@@ -3,15 +3,75 @@
 // Firefox, with ORV_BROWSER=firefox, in artifacts/web/firefox/).
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdir} from 'node:fs/promises';
-import {answerBox, artifacts, DEVTOOLS_ONLY, drawn, firefox, launch, open, serve, shown, site, until, waitBox} from './Page.mjs';
+import {execFile} from 'node:child_process';
+import {appendFile, copyFile, cp, mkdir, mkdtemp, readFile, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {promisify} from 'node:util';
+import {answerBox, artifacts, DEADLINE, DEVTOOLS_ONLY, drawn, firefox, launch, open, serve, shown, site, until, waitBox} from './Page.mjs';
+
+const PACK = new URL('../../app/web/PackSite.py', import.meta.url).pathname;
+const WORKER = new URL('../../app/web/sw.js', import.meta.url).pathname;
+
+// A custom section of a WebAssembly module: a name and bytes that change nothing it does.
+function customSection(name, payload) {
+  const body = Buffer.concat([Buffer.from([Buffer.byteLength(name)]), Buffer.from(name), Buffer.from(payload)]);
+  return Buffer.concat([Buffer.from([0, body.length]), body]);
+}
+
+// A copy of the built site as a version of its own: its script and its module each carry the
+// version's name (the module in its "orv-version" section), and its service worker is made for
+// these files as the build makes it. With moduleOf, the module is that folder's instead, the worker
+// still this version's: a site caught between two versions on its server.
+const folders = [];
+async function version(name, {moduleOf = null} = {}) {
+  const folder = await mkdtemp(join(tmpdir(), `orv-site-${name}-`));
+  folders.push(folder);
+  await cp(site, folder, {recursive: true});
+  await appendFile(join(folder, 'orvanthe-calc.js'), `\nself.orvVersion = '${name}';\n`);
+  await appendFile(join(folder, 'orvanthe-calc.wasm'), customSection('orv-version', name));
+  await promisify(execFile)('python3', [PACK, 'worker', folder, WORKER, join(folder, 'sw.js')]);
+  if (moduleOf) await copyFile(join(moduleOf, 'orvanthe-calc.wasm'), join(folder, 'orvanthe-calc.wasm'));
+  return folder;
+}
+const storeOf = async (folder) => (await readFile(join(folder, 'sw.js'), 'utf8')).match(/const STORE = '([^']+)'/)[1];
+
+// Run in the page before its own scripts: notes the version of each module it starts.
+function noteModules() {
+  const note = (result) => {
+    if (result.module) self.orvModuleVersion = new TextDecoder().decode(WebAssembly.Module.customSections(result.module, 'orv-version')[0]);
+    return result;
+  };
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(note);
+  }
+}
+// The version of the script and of the module the page runs.
+const running = (page) => page.evaluate(() => ({script: self.orvVersion, module: self.orvModuleVersion}));
+
+// A tab on the site in a context of its own (nothing stored yet), once its service worker keeps it.
+async function visit(context, url) {
+  const page = await context.newPage();
+  page.setDefaultTimeout(DEADLINE);
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e));
+  await page.evaluateOnNewDocument(noteModules);
+  await page.goto(url);
+  await drawn(page);
+  await until(page, 'the service worker keeps the page', () => navigator.serviceWorker.controller !== null);
+  return page;
+}
 
 let browser;
 before(async () => {
   browser = await launch();
   await mkdir(artifacts, {recursive: true});
 });
-after(async () => { await browser?.close(); });
+after(async () => {
+  await browser?.close();
+  for (const folder of folders) await rm(folder, {recursive: true, force: true});
+});
 
 describe('the site', () => {
   test('the manifest makes the page installable, with its icons', {skip: DEVTOOLS_ONLY}, async () => {
@@ -62,6 +122,80 @@ describe('the site', () => {
       assert.deepEqual(page.errors, []);
     } finally {
       await context.close();
+      server.close();
+    }
+  });
+
+  test('an update is stored whole in the background and taken at the next load, never one version with another', async () => {
+    const a = await version('A'), b = await version('B');
+    const {server, url, use} = await serve(a);
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await visit(context, url);
+      assert.deepEqual(await running(page), {script: 'A', module: 'A'});
+      use(b);
+      // This load is the stored version's, while the new one is stored behind it.
+      await page.reload();
+      await drawn(page);
+      const meanwhile = await running(page);
+      assert.equal(meanwhile.script, meanwhile.module, 'the script and the module of one version');
+      await until(page, 'the new version has taken over, its store alone kept', async (store) => {
+        const stores = await caches.keys();
+        return stores.length === 1 && stores[0] === store;
+      }, await storeOf(b));
+      const response = await page.reload();
+      await drawn(page);
+      assert.deepEqual(await running(page), {script: 'B', module: 'B'});
+      if (!firefox) assert.ok(response.fromServiceWorker(), 'the new version came from the service worker');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      server.close();
+    }
+  });
+
+  test('a site caught between two versions on its server is not stored: the page stays whole', async () => {
+    const a = await version('A'), mixed = await version('B', {moduleOf: a});
+    const {server, url, use} = await serve(a);
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await visit(context, url);
+      use(mixed);
+      const outcome = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const installed = new Promise((resolve) => registration.addEventListener('updatefound', () => {
+          const worker = registration.installing;
+          worker.addEventListener('statechange', () => { if (worker.state !== 'installing') resolve(worker.state); });
+        }));
+        await registration.update().catch(() => {});
+        return installed;
+      });
+      assert.equal(outcome, 'redundant', 'the new worker gave up its install');
+      assert.deepEqual(await page.evaluate(() => caches.keys()), [await storeOf(a)]);
+      await page.reload();
+      await drawn(page);
+      assert.deepEqual(await running(page), {script: 'A', module: 'A'});
+    } finally {
+      await context.close();
+      server.close();
+    }
+  });
+
+  test('a repeat visit is drawn from the store while the server takes every request and answers none', async () => {
+    const {server, url, hang} = await serve(site);
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await visit(context, url);
+      hang();
+      await page.reload();
+      await drawn(page);
+      await page.keyboard.press('End');
+      await page.keyboard.press('5');
+      assert.equal((await shown(page)).Edit3, '100921329');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      server.closeAllConnections();
       server.close();
     }
   });
