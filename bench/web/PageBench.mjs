@@ -36,14 +36,23 @@ document.addEventListener('keydown', (e) => {
   wait();
 }, true);`;
 
-async function measure(browser, url) {
+// A tab on url in a context of its own (nothing cached), the probe in every page it loads, once
+// the window is drawn; the tab and its time to the window drawn.
+async function visit(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 640, height: 300});
   await page.evaluateOnNewDocument(PROBE);
   await page.goto(url);
+  return {context, page, load: await drawn(page)};
+}
+const drawn = async (page) => {
   await page.waitForFunction(() => window.__bench.drawn !== undefined && document.activeElement?.id === 'Edit1');
-  const load = await page.evaluate(() => window.__bench.drawn);
+  return page.evaluate(() => window.__bench.drawn);
+};
+
+async function measure(browser, url) {
+  const {context, page, load} = await visit(browser, url);
   await page.keyboard.press('End');
   for (let i = 0; i < keys; ++i) {
     await page.keyboard.press(i % 2 ? 'Backspace' : '5');
@@ -60,12 +69,8 @@ async function measure(browser, url) {
 async function repeatVisits(browser, url, server, n) {
   const tabs = [];
   for (const name of ['hanging', 'offline']) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({width: 640, height: 300});
-    await page.evaluateOnNewDocument(PROBE);
-    await page.goto(url);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && document.activeElement?.id === 'Edit1');
+    const {context, page} = await visit(browser, url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     tabs.push({name, context, page, load: []});
   }
   server.hang();
@@ -73,8 +78,7 @@ async function repeatVisits(browser, url, server, n) {
   for (let i = 0; i < n; ++i) {
     for (const tab of tabs) {
       await tab.page.reload();
-      await tab.page.waitForFunction(() => window.__bench.drawn !== undefined && document.activeElement?.id === 'Edit1');
-      tab.load.push(await tab.page.evaluate(() => window.__bench.drawn));
+      tab.load.push(await drawn(tab.page));
     }
   }
   for (const tab of tabs) await tab.context.close();
