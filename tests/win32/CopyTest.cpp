@@ -37,8 +37,8 @@ struct Copying : RunningProgram {
     // the program's copy cannot open it and silently copies nothing.
     static testing::AssertionResult ClipboardHolds(const std::string& text, DWORD before) {
         if (!WaitFor([&] { return GetClipboardSequenceNumber() != before; }))
-            return testing::AssertionFailure() << "the clipboard did not change, it still holds \""
-                                               << ClipboardText() << "\"";
+            return testing::AssertionFailure()
+                   << "the clipboard did not change, it still holds \"" << ClipboardText() << "\"";
         const std::string held = ClipboardText();
         if (held == text) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "the clipboard holds \"" << held << "\", not \"" << text << "\"";
