@@ -39,6 +39,7 @@ need_fuzz_tools() {
 #   started PID...   started_wine PREFIX...   scratch PATH...
 # A prefix may be a pattern, relative to where the script runs, of prefixes that are made later.
 ORV_STARTED=() ORV_WINE_PREFIXES=() ORV_SCRATCH=()
+ORV_XVFB_LOCK=${TMPDIR:-/tmp}/orv-xvfb.lock
 started() { ORV_STARTED+=("$@"); }
 started_wine() { ORV_WINE_PREFIXES+=("$@"); }
 scratch() { ORV_SCRATCH+=("$@"); }
@@ -50,11 +51,15 @@ stop_started() {
             [ -d "$prefix" ] && WINEPREFIX=$(cd "$prefix" && pwd) wineserver -k 2>/dev/null || true
         done
     done
+    # A display's number is free again only once its server has exited; and no virtual display
+    # starts meanwhile (see start_xvfb).
+    exec 7>"$ORV_XVFB_LOCK"
+    flock 7
     for item in "${ORV_STARTED[@]}"; do
         kill "$item" 2>/dev/null || true
-        # A display's number is free again only once its server has exited.
         wait "$item" 2>/dev/null || true
     done
+    exec 7>&-
     [ ${#ORV_SCRATCH[@]} -eq 0 ] || rm -rf "${ORV_SCRATCH[@]}"
     ORV_STARTED=() ORV_WINE_PREFIXES=() ORV_SCRATCH=()
 }
@@ -157,11 +162,17 @@ start_xvfb() {
     local size=$1 log=$2 fifo number=""
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
+    # The virtual displays of all scripts on the machine start, and end, one at a time: a server
+    # that ends removes its display's socket and lock files by their names, so a server that took
+    # the same number while the first was ending would lose them, and no client could reach it.
+    exec 7>"$ORV_XVFB_LOCK"
+    flock 7
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" 7>&- >"$log" 2>&1 &
     XVFB_PID=$!
     started "$XVFB_PID"
     # The server writes its number once it accepts clients; it ends the pipe if it fails first.
     read -r -t 60 number <"$fifo" || true
+    exec 7>&-
     rm -f "$fifo"
     if [ -z "$number" ]; then
         echo "Xvfb did not start: $(cat "$log")" >&2

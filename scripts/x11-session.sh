@@ -88,7 +88,13 @@ await_windows() {
 }
 
 window_shown() {
-    windows_are 1 || { seen+="; the program said: $(cat "$log/out" 2>/dev/null)"; return 1; }
+    windows_are 1 && return 0
+    seen+="; the program said: $(cat "$log/out" 2>/dev/null)"
+    # Whether the display's own server is there to be reached, for a program that could not.
+    local socket=/tmp/.X11-unix/X${DISPLAY#:}
+    seen+="; the display's server $(kill -0 "$XVFB_PID" 2>/dev/null && echo runs || echo "has ended")"
+    seen+=", its socket $([ -S "$socket" ] && echo is there || echo "is gone"), it said: $(tail -n 5 "$log/xvfb" 2>/dev/null)"
+    return 1
 }
 
 await_window() {
