@@ -29,7 +29,8 @@ out=artifacts/bench
 mkdir -p "$out"
 rows=$(mktemp) runtime=$(mktemp -d)
 # A prefix of the benchmark's own (a copy of the build's), whose Wine server it starts and stops.
-export ORV_WINE_SLOT=bench XDG_RUNTIME_DIR=$runtime
+# The launcher becomes the program, whose own process is measured and ended.
+export ORV_WINE_SLOT=bench ORV_WINE_EXEC=1 XDG_RUNTIME_DIR=$runtime
 export WINEPREFIX=$ROOT/build/win32/wine-96-bench
 started_wine build/win32/wine-96-bench
 scratch "$rows" "$runtime"

@@ -13,7 +13,8 @@ cd "$ROOT"
 need_build_tools
 need_win32 test
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    dpkg --add-architecture i386
+    # Under the lock of the package installs, which may run beside this script.
+    flock /var/lock/orv-apt.lock dpkg --add-architecture i386
     unset ORV_APT_UPDATED
 fi
 need_packages wine32:i386
@@ -90,27 +91,28 @@ first_starts() {
     done
 }
 
-# Runs all of a built preset's tests under Wine (log: build/PRESET-test.log), its screenshots in
+# Runs the tests of both built presets in one go, side by side on the displays (log:
+# build/win32-test.log; the 32-bit program's tests are named i686/...), their screenshots in
 # artifacts/win32/ (the 32-bit program's in artifacts/win32/i686/).
-test_preset() {
-    local preset=$1 shots=artifacts/win32 status=0
-    [ "$preset" = win32 ] || shots=artifacts/win32/i686
-    mkdir -p "$shots"
-    echo "Testing the $preset preset under Wine on ${#displays[@]} displays (log: build/$preset-test.log)"
-    rm -f "$shots"/*.bmp
+test_presets() {
+    local shots=artifacts/win32 tests=build/win32-tests status=0 bmp
+    mkdir -p "$shots/i686" "$tests"
+    printf 'subdirs("%s")\n' "$ROOT/build/win32" "$ROOT/build/win32-i686" >"$tests/CTestTestfile.cmake"
+    echo "Testing the win32 and win32-i686 presets under Wine on ${#displays[@]} displays (log: build/win32-test.log)"
+    rm -f "$shots"/*.bmp "$shots"/i686/*.bmp
     # Where the window tests save their screenshots, as Wine names the folder (drive Z: is /).
     local where="Z:$(pwd -P)/$shots"
-    ORV_ARTIFACTS=${where//\//\\} ctest --preset "$preset" -j "${#displays[@]}" --resource-spec-file "$resources" \
-        >"build/$preset-test.log" 2>&1 || status=$?
-    for bmp in "$shots"/*.bmp; do
+    ORV_ARTIFACTS=${where//\//\\} ctest --test-dir "$tests" --output-on-failure -j "${#displays[@]}" \
+        --resource-spec-file "$resources" >build/win32-test.log 2>&1 || status=$?
+    for bmp in "$shots"/*.bmp "$shots"/i686/*.bmp; do
         [ -e "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
     done
     if [ "$status" -ne 0 ]; then
-        sed -n '/The following tests FAILED/,$p' "build/$preset-test.log"
-        grep -E "Failure|Expected|Actual|Which is|FAILED  \]" "build/$preset-test.log" | head -40
+        sed -n '/The following tests FAILED/,$p' build/win32-test.log
+        grep -E "Failure|Expected|Actual|Which is|FAILED  \]" build/win32-test.log | head -40
     fi
-    grep -E "tests passed|tests failed" "build/$preset-test.log" | tail -1
-    echo "Screenshots: $(ls "$shots"/*.png 2>/dev/null | tr '\n' ' ')"
+    grep -E "tests passed|tests failed" build/win32-test.log | tail -1
+    echo "Screenshots: $(ls "$shots"/*.png "$shots"/i686/*.png 2>/dev/null | tr '\n' ' ')"
     return "$status"
 }
 
@@ -123,8 +125,7 @@ build_preset win32 || status=1
 build_preset win32-i686 || status=1
 wait "$prefixes" || { echo "the Wine prefixes could not be made: $(tail -5 build/win32-prefixes.log)"; exit 1; }
 if [ "$status" -eq 0 ]; then
-    test_preset win32 || status=1
-    test_preset win32-i686 || status=1
+    test_presets || status=1
 fi
 
 # The README's command for the Windows program, as a user without a display runs it: it must show

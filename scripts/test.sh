@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs every test on a fresh Debian machine, installing what is missing first.
-# Every step runs, whatever the one before it gave; each step's output goes to the terminal and to
-# build/steps/STEP.log. At the end a table gives each step's tests passed and failed and its time,
-# and the script fails when any step failed.
-#   ORV_STEPS   the steps to run, by name, separated by blanks (default: all, in this order)
+# Every step runs, whatever the one before it gave; each step's output goes to build/steps/STEP.log
+# and to the terminal. The three programs' steps (qt, win32, web) run side by side on a machine of
+# four cores or more, each on displays, prefixes and browsers of its own: their output follows as
+# each ends. At the end a table gives each step's tests passed and failed and its time, and the
+# script fails when any step failed.
+#   ORV_STEPS          the steps to run, by name, separated by blanks (default: all, in this order)
+#   ORV_SIDE_BY_SIDE   1 or 0: the programs' steps side by side, or one after another (default: 1
+#                      with four cores or more)
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
 
 steps_dir=build/steps
 mkdir -p "$steps_dir"
+rm -f "$steps_dir"/*.result
 
 # The C++ sources stay as .clang-format has them.
 format() {
@@ -78,20 +83,62 @@ count() {
 }
 
 results=()
+# Runs a step, its output to its log and, unless the second argument is "quietly", the terminal.
 run_step() {
     local name=$1 start status log="$steps_dir/$1.log"
-    echo
-    echo "=== $name"
     start=$(date +%s)
     set +e
-    ("$name") 2>&1 | tee "$log"
-    status=${PIPESTATUS[0]}
+    if [ "${2:-}" = quietly ]; then
+        ("$name") >"$log" 2>&1 </dev/null
+        status=$?
+    else
+        echo
+        echo "=== $name"
+        ("$name") 2>&1 | tee "$log"
+        status=${PIPESTATUS[0]}
+    fi
     set -e
-    results+=("$name $(count "$log" "$status") $(($(date +%s) - start)) $status")
+    echo "$name $(count "$log" "$status") $(($(date +%s) - start)) $status" >"$steps_dir/$name.result"
 }
 
-for name in ${ORV_STEPS:-format portable sanitize fuzz qt win32 web bench}; do
-    run_step "$name"
+# The steps named, side by side; each one's output shown once it has ended.
+run_side_by_side() {
+    local name pid pids=() names=()
+    echo
+    echo "=== $* side by side (each one's output follows when it ends; logs: $steps_dir/STEP.log)"
+    for name in "$@"; do
+        run_step "$name" quietly &
+        pids+=($!) names+=("$name")
+    done
+    while [ ${#pids[@]} -gt 0 ]; do
+        wait -n -p pid "${pids[@]}" || true
+        local i kept=() kept_names=()
+        for i in "${!pids[@]}"; do
+            if [ "${pids[$i]}" = "$pid" ]; then
+                echo
+                echo "=== ${names[$i]}"
+                cat "$steps_dir/${names[$i]}.log"
+            else
+                kept+=("${pids[$i]}") kept_names+=("${names[$i]}")
+            fi
+        done
+        pids=("${kept[@]}") names=("${kept_names[@]}")
+    done
+}
+
+side_by_side=${ORV_SIDE_BY_SIDE:-$([ "$(cpu_count)" -ge 4 ] && echo 1 || echo 0)}
+steps=(${ORV_STEPS:-format portable sanitize fuzz qt win32 web bench})
+group=()
+for name in "${steps[@]}" end; do
+    case "$name" in
+        qt | win32 | web) if [ "$side_by_side" = 1 ]; then group+=("$name") && continue; fi ;;
+    esac
+    if [ ${#group[@]} -gt 1 ]; then run_side_by_side "${group[@]}"; else for g in "${group[@]}"; do run_step "$g"; done; fi
+    group=()
+    [ "$name" = end ] || run_step "$name"
+done
+for name in "${steps[@]}"; do
+    results+=("$(cat "$steps_dir/$name.result")")
 done
 
 echo

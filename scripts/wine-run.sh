@@ -9,6 +9,8 @@
 #   ORV_WINE_WINDOWS  set: the program shows windows and drives them, so it needs its display
 #                 alone; it then waits for any other such program on that display to end first
 #   ORV_WINE_SLOT a name: a prefix of its own, a copy of the build's, with a Wine server of its own
+#   ORV_WINE_EXEC set: the script replaces itself with the program, so that its process id is the
+#                 program's (to measure or end it)
 # Under CTest's resource allocation (scripts/test-win32.sh), a test that asks for a "display" is
 # given one of the X displays that script started, as the id "dNUMBER", and runs in that
 # display's own prefixes (the slot "dNUMBER"), so that tests run side by side.
@@ -111,6 +113,8 @@ fi
 run=("$WINE" "$@")
 # flock holds the lock itself (-o: not passed on to Wine, whose server outlives the program).
 [ -z "${ORV_WINE_WINDOWS:-}" ] || run=(flock -o "$(dirname "$TEMPLATE")/display${DISPLAY//[^0-9]/-}.lock" "${run[@]}")
+# A caller that measures the program (the benchmark) needs its process: the script becomes it.
+[ -z "${ORV_WINE_EXEC:-}" ] || exec "${run[@]}"
 status=0
 "${run[@]}" || status=$?
 # A program that Wine could not start says nothing itself (its messages are off): say where.

@@ -42,9 +42,10 @@ XProbe::~XProbe() {
     xcb_disconnect(FConnection);
 }
 
-bool XProbe::DrawsInside(const xcb_generic_event_t* e, const Rect& area) const {
+bool XProbe::DrawsInside(const xcb_generic_event_t* e, const Rect& area, bool caretIsQuiet) const {
     if ((e->response_type & 0x7f) != FDamageEvent) return false;
     const auto& r = reinterpret_cast<const xcb_damage_notify_event_t*>(e)->area;
+    if (caretIsQuiet && r.width <= 2) return false;
     return area.Intersects(Rect{r.x, r.y, r.width, r.height});
 }
 
@@ -82,13 +83,13 @@ std::optional<MappedWindow> XProbe::AwaitMap(int minWidth, int minHeight, Clock:
 }
 
 std::optional<Clock::time_point> XProbe::LastDrawing(const Rect& area, Clock::duration quiet, Clock::duration timeout,
-                                                     std::optional<Clock::time_point> last) {
+                                                     std::optional<Clock::time_point> last, bool caretIsQuiet) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         xcb_generic_event_t* e = Next(last ? std::min(deadline, *last + quiet) : deadline);
         if (!e) return last;
         Reply<xcb_generic_event_t> event(e);
-        if (DrawsInside(e, area)) last = Clock::now();
+        if (DrawsInside(e, area, caretIsQuiet)) last = Clock::now();
     }
 }
 
@@ -106,7 +107,7 @@ std::optional<Clock::time_point> XProbe::AwaitDrawing(const Rect& area, Clock::d
 }
 
 void XProbe::AwaitQuiet(const Rect& area, Clock::duration quiet, Clock::duration timeout) {
-    LastDrawing(area, quiet, timeout, Clock::now());
+    LastDrawing(area, quiet, timeout, Clock::now(), true);
 }
 
 bool XProbe::AwaitGone(xcb_window_t window, Clock::duration timeout) {

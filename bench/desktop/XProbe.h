@@ -49,7 +49,9 @@ public:
     std::optional<Clock::time_point> AwaitDrawing(const Rect& area, Clock::duration timeout);
     // Gives `window` the keyboard, as a window manager would, and clicks at (x, y) on the screen.
     void FocusAndClick(xcb_window_t window, int x, int y);
-    // Waits until nothing is drawn inside `area` for `quiet` (or the timeout passes).
+    // Waits until nothing is drawn inside `area` for `quiet` (or the timeout passes). A caret's
+    // blink is no drawing here: a field with the focus would otherwise never be quiet for longer
+    // than its caret's half-period.
     void AwaitQuiet(const Rect& area, Clock::duration quiet, Clock::duration timeout);
     // Waits until `window` is destroyed (its program has ended); false after the timeout.
     bool AwaitGone(xcb_window_t window, Clock::duration timeout);
@@ -60,10 +62,12 @@ private:
     xcb_keycode_t KeycodeOf(unsigned keysym);
     // The last drawing inside `area` before `quiet` passes without one, counted from `last` (from
     // the first drawing when none is given); `last` again if nothing is drawn before the timeout.
+    // With `caretIsQuiet`, a caret's blink does not count as drawing.
     std::optional<Clock::time_point> LastDrawing(const Rect& area, Clock::duration quiet, Clock::duration timeout,
-                                                 std::optional<Clock::time_point> last);
-    // Whether `e` reports new pixels inside `area`.
-    bool DrawsInside(const xcb_generic_event_t* e, const Rect& area) const;
+                                                 std::optional<Clock::time_point> last, bool caretIsQuiet = false);
+    // Whether `e` reports new pixels inside `area` (with `caretIsQuiet`, in a rectangle wider than
+    // a caret, which is at most two pixels wide).
+    bool DrawsInside(const xcb_generic_event_t* e, const Rect& area, bool caretIsQuiet = false) const;
 
     xcb_connection_t* FConnection = nullptr;
     xcb_window_t FRoot = 0;

@@ -130,7 +130,13 @@ void SavePicture(const TPixels& p, const std::string& name) {
     fh.bfType = 0x4D42;
     fh.bfOffBits = sizeof fh + sizeof ih;
     fh.bfSize = fh.bfOffBits + ih.biSizeImage;
-    std::ofstream out(std::string(dir) + "\\" + name + ".bmp", std::ios::binary);
+    std::string folder = dir;
+#if defined(__i386__)
+    // The 32-bit program's pictures go beside the 64-bit one's, in a folder of their own.
+    folder += "\\i686";
+    CreateDirectoryA(folder.c_str(), nullptr);
+#endif
+    std::ofstream out(folder + "\\" + name + ".bmp", std::ios::binary);
     out.write(reinterpret_cast<const char*>(&fh), sizeof fh);
     out.write(reinterpret_cast<const char*>(&ih), sizeof ih);
     std::vector<char> row(static_cast<std::size_t>(stride), 0);
