@@ -6,8 +6,9 @@
 # process, and the programs' sizes. Installs what it needs. The table also lands in
 # artifacts/bench/table.txt.
 # The floors, per toolkit: an empty window; an edit field echoed into a second one (the least that
-# shows a key's effect: the key's target, within 1.1 x); the window's own controls at their
-# places in the same fonts with no behaviour (start-up's and memory's target, within 1.05 x).
+# shows a key's effect); the window's own controls at their places in the same fonts with no
+# behaviour (start-up's and memory's target, within 1.05 x); for Qt also those controls with the
+# initial level echoed into the result (the key's target, within 1.1 x; Win32's is the echo floor).
 #   --short   a few pairs only: proves that every benchmark still runs; its figures mean little
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
@@ -20,7 +21,7 @@ if [ "${1:-}" = "--short" ]; then
     pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2
 fi
 
-build_preset qt orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow desktop_bench
+build_preset qt orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow qt-ControlsEchoWindow desktop_bench
 build_preset win32 OrvantheCalc EmptyWindow EchoWindow ControlsWindow
 build_preset bench handler_bench
 
@@ -44,7 +45,7 @@ bench() { "$L/bench/desktop/desktop_bench" --warmup "$warmup" --keys "$keys" --m
 echo "Qt 6: the calculator beside its floors"
 bench --toolkit "Qt 6" --pairs "$pairs" --calculator "$L/app/qt/orvanthe-calc" \
     --empty "$L/bench/floor/qt/qt-EmptyWindow" --echo "$L/bench/floor/qt/qt-EchoWindow" \
-    --controls "$L/bench/floor/qt/qt-ControlsWindow"
+    --controls "$L/bench/floor/qt/qt-ControlsWindow" --controls-echo "$L/bench/floor/qt/qt-ControlsEchoWindow"
 
 echo "Win32 under Wine: the calculator beside its floors, the Wine server running"
 # The first start creates the prefix; then a server of its own that stays for the warm runs.

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test on a fresh Debian machine, installing what is missing first.
 # Every step runs, whatever the one before it gave; each step's output goes to build/steps/STEP.log
-# and to the terminal. The three programs' steps (qt, win32, web) run side by side on a machine of
-# four cores or more, each on displays, prefixes and browsers of its own: their output follows as
-# each ends. At the end a table gives each step's tests passed and failed and its time, and the
+# and to the terminal. The Linux program's and the page's steps (qt, web) run side by side on a
+# machine of four cores or more, each on displays and browsers of its own: their output follows as
+# each ends. The Windows step runs alone: its window tests already fill every core. At the end a table gives each step's tests passed and failed and its time, and the
 # script fails when any step failed.
 #   ORV_STEPS          the steps to run, by name, separated by blanks (default: all, in this order)
-#   ORV_SIDE_BY_SIDE   1 or 0: the programs' steps side by side, or one after another (default: 1
-#                      with four cores or more)
+#   ORV_SIDE_BY_SIDE   1 or 0: the qt and web steps side by side, or one after the other
+#                      (default: 1 with four cores or more)
 . "$(dirname "$0")/lib.sh"
 cd "$ROOT"
 need_build_tools
@@ -127,11 +127,11 @@ run_side_by_side() {
 }
 
 side_by_side=${ORV_SIDE_BY_SIDE:-$([ "$(cpu_count)" -ge 4 ] && echo 1 || echo 0)}
-steps=(${ORV_STEPS:-format portable sanitize fuzz qt win32 web bench})
+steps=(${ORV_STEPS:-format portable sanitize fuzz qt web win32 bench})
 group=()
 for name in "${steps[@]}" end; do
     case "$name" in
-        qt | win32 | web) if [ "$side_by_side" = 1 ]; then group+=("$name") && continue; fi ;;
+        qt | web) if [ "$side_by_side" = 1 ]; then group+=("$name") && continue; fi ;;
     esac
     if [ ${#group[@]} -gt 1 ]; then run_side_by_side "${group[@]}"; else for g in "${group[@]}"; do run_step "$g"; done; fi
     group=()

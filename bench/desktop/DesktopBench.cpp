@@ -5,13 +5,14 @@
 //   section  figure  calculator  floor  ratio  target
 // Times are medians with their interquartile range; the ratio is the median of the per-pair
 // ratios. The targets: start-up and memory against the controls floor (the window's own controls
-// without the program), the key's time to the result against the echo floor (the least that
-// shows a typed key's effect in a second field).
+// without the program), the key's time to the result against the controls floor that echoes the
+// initial level into the result (--controls-echo), or where a toolkit has none, the echo floor
+// (the least that shows a typed key's effect in a second field).
 //
 //   desktop_bench --toolkit NAME --calculator PROG --empty PROG --echo PROG --controls PROG
-//                 [--launcher PROG] [--before-each SHELL-COMMAND] [--measure startup,keys,memory]
-//                 [--pairs N] [--warmup N] [--keys N] [--memory-keys N]
-//                 [--memory-runs N] [--label TEXT]
+//                 [--controls-echo PROG] [--launcher PROG] [--before-each SHELL-COMMAND]
+//                 [--measure startup,keys,memory] [--pairs N] [--warmup N] [--keys N]
+//                 [--memory-keys N] [--memory-runs N] [--label TEXT]
 // --launcher runs each program (the Wine starter for Windows programs); --before-each runs before
 // every started program and is not timed (stopping the Wine server for cold starts).
 #include <fcntl.h>
@@ -54,7 +55,7 @@ Rect Field(const char* name) {
 constexpr unsigned KeyFive = '5', KeyBackSpace = 0xff08, KeyEnd = 0xff57;
 
 struct Options {
-    std::string Toolkit, Label, Calculator, Empty, Echo, Controls, Launcher, BeforeEach;
+    std::string Toolkit, Label, Calculator, Empty, Echo, Controls, ControlsEcho, Launcher, BeforeEach;
     std::string Measure = "startup,keys,memory";
     int Pairs = 15, Warmup = 2, Keys = 40, MemoryKeys = 1000, MemoryRuns = 3;
 };
@@ -292,16 +293,31 @@ void Startup(XProbe& x, const Options& o) {
     row("  the same runs beside the echo floor", Each(calc, drawn), Each(echo, drawn), "echo", "");
 }
 
+// Against the controls floor that echoes the key where the calculator shows its result, when the
+// toolkit has one; else against the echo floor alone.
 void Keystrokes(XProbe& x, const Options& o) {
-    std::vector<double> a, b;
+    std::vector<double> calc, echo, controlsEcho;
     for (int i = 0; i < o.Warmup + o.Pairs; ++i) {
-        const double calculator = KeystrokeMs(x, o, o.Calculator), floor = KeystrokeMs(x, o, o.Echo);
+        const double c = KeystrokeMs(x, o, o.Calculator), e = KeystrokeMs(x, o, o.Echo);
+        const double k = o.ControlsEcho.empty() ? 0 : KeystrokeMs(x, o, o.ControlsEcho);
         if (i < o.Warmup) continue;
-        a.push_back(calculator);
-        b.push_back(floor);
+        calc.push_back(c);
+        echo.push_back(e);
+        controlsEcho.push_back(k);
     }
-    Row(o, "key sent to result drawn (" + std::to_string(a.size()) + " pairs × " + std::to_string(o.Keys) + " keys)",
-        Text(Summarise(a), "ms", 2), Text(Summarise(b), "ms", 2) + " echo", Quantile(Ratios(a, b), 0.5), "≤ 1.1");
+    const std::string figure =
+        "key sent to result drawn (" + std::to_string(calc.size()) + " pairs × " + std::to_string(o.Keys) + " keys)";
+    const auto row = [&](const std::string& name, const std::vector<double>& floor, const std::string& floorName,
+                         const std::string& target) {
+        Row(o, name, Text(Summarise(calc), "ms", 2), Text(Summarise(floor), "ms", 2) + " " + floorName,
+            Quantile(Ratios(calc, floor), 0.5), target);
+    };
+    if (o.ControlsEcho.empty()) {
+        row(figure, echo, "echo", "≤ 1.1");
+        return;
+    }
+    row(figure, controlsEcho, "controls and echo", "≤ 1.1");
+    row("  the same runs beside the echo floor", echo, "echo", "");
 }
 
 void MemoryRows(XProbe& x, const Options& o) {
@@ -345,6 +361,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--empty") o.Empty = v;
         else if (a == "--echo") o.Echo = v;
         else if (a == "--controls") o.Controls = v;
+        else if (a == "--controls-echo") o.ControlsEcho = v;
         else if (a == "--launcher") o.Launcher = v;
         else if (a == "--before-each") o.BeforeEach = v;
         else if (a == "--measure") o.Measure = v;

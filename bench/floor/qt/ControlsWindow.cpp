@@ -3,6 +3,9 @@
 // at its place, with its text, entries, state and the calculator's fonts, the window in the
 // calculator's frame and colour, the initial level focused. No component, no peer, nothing
 // connected: typing edits the field and nothing else.
+// Built with ORV_ECHO (qt-ControlsEchoWindow), the keystroke's floor: the same window whose
+// initial level is echoed into the experience result at each edit, the least that shows a key's
+// effect where the calculator shows it, among the same controls.
 #include <map>
 #include <string>
 
@@ -60,7 +63,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const TFormDesc& layout = Form1Layout;
     QWidget window;
+#ifdef ORV_ECHO
+    window.setWindowTitle(QStringLiteral("Controls and echo window"));
+#else
     window.setWindowTitle(QStringLiteral("Controls window"));
+#endif
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(layout.ClientWidth, layout.ClientHeight);
@@ -78,6 +85,10 @@ int main(int argc, char** argv) {
         if (!d.ParentFont) widget->setFont(ToQFont(d.Font));
         made[d.Name] = widget;
     }
+#ifdef ORV_ECHO
+    auto* input = static_cast<QLineEdit*>(made.at("Edit1"));
+    QObject::connect(input, &QLineEdit::textEdited, static_cast<QLineEdit*>(made.at("Edit3")), &QLineEdit::setText);
+#endif
     window.move(window.screen()->geometry().center() - window.rect().center());
     window.show();
     made.at("Edit1")->setFocus();
