@@ -3,8 +3,9 @@
 # Every step runs, whatever the one before it gave; each step's output goes to build/steps/STEP.log
 # and to the terminal. The Linux program's and the page's steps (qt, web) run side by side on a
 # machine of four cores or more, each on displays and browsers of its own: their output follows as
-# each ends. The Windows step runs alone: its window tests already fill every core. At the end a table gives each step's tests passed and failed and its time, and the
-# script fails when any step failed.
+# each ends. The Windows step runs alone: its window tests already fill every core. At the end a
+# table gives each step's tests passed and failed and its time, and the script fails when any step
+# failed.
 #   ORV_STEPS          the steps to run, by name, separated by blanks (default: all, in this order)
 #   ORV_SIDE_BY_SIDE   1 or 0: the qt and web steps side by side, or one after the other
 #                      (default: 1 with four cores or more)
