@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 
 #include "QtAccessibility.h"
@@ -18,6 +19,38 @@ int ArgumentCount = 1;
 char ProgramName[] = "orvanthe-calc";
 char* Arguments[] = {ProgramName, nullptr};
 
+// The program carries its icon in every size it has as resources under :/icon/; every window
+// shows it, with no installed file needed.
+void SetProgramIcon() {
+    QIcon icon;
+    for (const QString& file : QDir(QStringLiteral(":/icon")).entryList(QDir::Files))
+        icon.addFile(QStringLiteral(":/icon/") + file);
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
+// Gives the program's windows their icon once the main window has been painted for the first
+// time: the icon is for task bars and window lists, which take it from the window whenever it
+// changes, and decoding its sizes before would only delay the window's first frame.
+class TIconAfterFirstPaint : public QObject {
+public:
+    explicit TIconAfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the painted frame reaches the screen first.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    SetProgramIcon();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 TQtBackend::TQtBackend() {
@@ -32,12 +65,6 @@ TQtBackend::~TQtBackend() = default;
 void TQtBackend::Initialize() {
     // Task bars and Wayland compositors match the windows to the program's desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("orvanthe-calc"));
-    // The program carries its icon in every size it has as resources under :/icon/; every window
-    // shows it, with no installed file needed.
-    QIcon icon;
-    for (const QString& file : QDir(QStringLiteral(":/icon")).entryList(QDir::Files))
-        icon.addFile(QStringLiteral(":/icon/") + file);
-    if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 void TQtBackend::TitleChanged(const std::string& title) {
@@ -50,6 +77,7 @@ std::unique_ptr<TFormPeer> TQtBackend::CreatePeers(TForm& form) {
     if (!FMainWindow) {
         FMainWindow = peer->Window();
         FAnnouncer = new TQtAnnouncer(FMainWindow);
+        new TIconAfterFirstPaint(FMainWindow);
     }
     return peer;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <regex>
 
 namespace model {
 namespace {
@@ -73,24 +72,49 @@ std::int64_t Cost(std::int64_t initial, std::int64_t target, int column) {
     return Climbs[column][std::max<std::int64_t>(target, 0)] - Climbs[column][std::max<std::int64_t>(initial, 0)];
 }
 
+namespace {
+
+bool IsDigitOf(char c, int base) {
+    return (c >= '0' && c <= '9') || (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+}
+
+// Whether the text from `at` on is one digit of `base` or more, and nothing else. (Read by hand: a
+// regular expression's matcher recurses once per character, which a long pasted text takes past
+// a Windows thread's stack.)
+bool OnlyDigitsFrom(const std::string& text, std::size_t at, int base) {
+    if (at >= text.size()) return false;
+    for (std::size_t i = at; i < text.size(); ++i)
+        if (!IsDigitOf(text[i], base)) return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::int32_t> ParseInteger(const std::string& text) {
-    static const std::regex decimal("^ *([+-]?)([0-9]+)$");
-    static const std::regex hexadecimal("^ *([+-]?)(?:\\$|0[xX]|[xX])([0-9a-fA-F]+)$");
-    std::smatch m;
+    // Spaces, a sign or none, then decimal digits; or after the sign "$", "0x" or "x" (either
+    // case) and hexadecimal digits.
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos) return std::nullopt;
+    const bool negative = text[at] == '-';
+    if (text[at] == '+' || text[at] == '-') ++at;
     int base = 10;
-    if (std::regex_match(text, m, decimal)) {
-        base = 10;
-    } else if (std::regex_match(text, m, hexadecimal)) {
+    if (!OnlyDigitsFrom(text, at, 10)) {
+        const auto is = [&](std::size_t i, char lower) {
+            return i < text.size() && (text[i] == lower || text[i] == lower - 'a' + 'A');
+        };
+        if (at < text.size() && text[at] == '$') at += 1;
+        else if (at < text.size() && text[at] == '0' && is(at + 1, 'x')) at += 2;
+        else if (is(at, 'x')) at += 1;
+        else return std::nullopt;
+        if (!OnlyDigitsFrom(text, at, 16)) return std::nullopt;
         base = 16;
-    } else {
-        return std::nullopt;
     }
-    std::string digits = m[2].str();
+    std::string digits = text.substr(at);
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
     if (digits.size() > 12) return std::nullopt;
     long long magnitude = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
-    const long long value = m[1].str() == "-" ? -magnitude : magnitude;
+    const long long value = negative ? -magnitude : magnitude;
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
@@ -106,17 +130,17 @@ BigAmount::BigAmount(std::int64_t value) {
 }
 
 std::optional<BigAmount> BigAmount::FromDecimal(const std::string& text) {
-    static const std::regex plain("^(-?)([0-9]+)$");
-    std::smatch m;
-    if (!std::regex_match(text, m, plain)) return std::nullopt;
+    // A minus or none, then decimal digits.
+    const std::size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (!OnlyDigitsFrom(text, at, 10)) return std::nullopt;
     BigAmount a;
-    const std::string digits = m[2].str();
+    const std::string digits = text.substr(at);
     for (std::size_t end = digits.size(); end > 0;) {
         const std::size_t begin = end >= 9 ? end - 9 : 0;
         a.FLimbs.push_back(static_cast<std::uint32_t>(std::stoul(digits.substr(begin, end - begin))));
         end = begin;
     }
-    a.FNegative = m[1].length() == 1;
+    a.FNegative = at == 1;
     a.Trim();
     return a;
 }

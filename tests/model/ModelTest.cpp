@@ -49,6 +49,15 @@ TEST(Model, OwnFiguresHoldTheKnownCases) {
     EXPECT_EQ(model::Cost(5, 5, 2), -1);
     EXPECT_EQ(model::ParseInteger(" -0x80000000"), INT32_MIN);
     EXPECT_EQ(model::ParseInteger("$80000000"), std::nullopt);
+    EXPECT_EQ(model::ParseInteger("+x1F"), 31);
+    EXPECT_EQ(model::ParseInteger("0X1f"), 31);
+    EXPECT_EQ(model::ParseInteger(" - 5"), std::nullopt);
+    EXPECT_EQ(model::ParseInteger("5 "), std::nullopt);
+    EXPECT_EQ(model::ParseInteger("0x"), std::nullopt);
+    // A long paste, as the random runs make: read within a Windows thread's stack.
+    const std::string longText(300000, '7');
+    EXPECT_EQ(model::ParseInteger(longText), std::nullopt);
+    EXPECT_EQ(model::BigAmount::FromDecimal("-" + longText)->ToString().size(), longText.size() + 1);
     EXPECT_EQ(model::BigAmount(151383480).Times(7).Times(3).ToString(), "3179053080");
     const std::string replay = "T0@1000:53;R1@0:313130;M1;B;F6;D0@0";
     EXPECT_EQ(model::Format(model::Parse(replay)), replay);
