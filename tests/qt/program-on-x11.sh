@@ -36,7 +36,10 @@ read -r flags functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | 
 (( (functions & 0x18) == 0 && (functions & 0x20) != 0 )) || fail "window functions $functions"
 (( (decorations & 0x60) == 0 )) || fail "window decorations $decorations"
 
-# Task bars show the icon the window carries and match the window to its entry by its class.
+# Task bars show the icon the window carries and match the window to its entry by its class. The
+# program gives its window the icon just after the first frame.
+carries_icon() { xprop -id "$window" _NET_WM_ICON | grep -q '='; }
+await "the window got no icon" carries_icon
 python3 "$here/window-icon.py" "$window" "$here/../../app/icon/icon.txt" 16 32 48 128 || fail "window icon"
 entry="$here/../../app/qt/orvanthe-calc.desktop"
 wm_class=$(xprop -id "$window" WM_CLASS | sed 's/^[^=]*= //')

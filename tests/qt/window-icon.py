@@ -9,7 +9,6 @@ Prints the sizes found; exits non-zero with the first difference.
 import pathlib
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "tools"))
@@ -17,16 +16,10 @@ import icon  # noqa: E402
 
 
 def window_icons(window):
-    # The program gives its window the icon just after its first frame: waited for, a while.
-    deadline = time.monotonic() + 60
-    while True:
-        out = subprocess.run(["xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON"],
-                             capture_output=True, text=True, check=True).stdout
-        if "=" in out:
-            break
-        if time.monotonic() > deadline:
-            sys.exit(f"the window has no _NET_WM_ICON after 60 s: {out.strip()}")
-        time.sleep(0.02)
+    out = subprocess.run(["xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON"],
+                         capture_output=True, text=True, check=True).stdout
+    if "=" not in out:
+        sys.exit(f"the window has no _NET_WM_ICON: {out.strip()}")
     values = [int(v) for v in out.split("=", 1)[1].replace(",", " ").split()]
     icons, i = {}, 0
     while i + 2 <= len(values):
