@@ -52,7 +52,7 @@ struct Copying : RunningProgram {
             RECT r{};
             GetWindowRect(calc[name], &r);
             const POINT beyondText{r.right - Px(12), (r.top + r.bottom) / 2};
-            TInput().Click(beyondText).Click(beyondText).Send();
+            DoubleClickAt(beyondText);
             return;
         }
         // Through the tab order, as far as the field, but never round the window twice.

@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include <cstdio>
+
 #include "platform/win32/Win32Text.h"
 
 namespace {
@@ -8,6 +10,10 @@ namespace {
 // on the program having handled an event before the next comes (on a busy machine it may not
 // have): its queue hands them over in the order they came.
 constexpr DWORD KeyPauseMs = 15, ClickPauseMs = 30;
+
+// How long a program may take to take a press before it is made again: far longer than any
+// program here was seen to take on a loaded machine, short beside a test's deadline.
+constexpr DWORD PressTakenMs = 3000;
 
 INPUT KeyInput(WORD vk, bool up) {
     INPUT in{};
@@ -73,11 +79,17 @@ TInput& TInput::Move(POINT p) {
     return *this;
 }
 
-TInput& TInput::Press(bool right) {
+TInput& TInput::ButtonDown(bool right) {
     FEvents.push_back(MouseInput(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN));
+    return *this;
+}
+
+TInput& TInput::ButtonUp(bool right) {
     FEvents.push_back(MouseInput(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP));
     return *this;
 }
+
+TInput& TInput::Press(bool right) { return ButtonDown(right).ButtonUp(right); }
 
 TInput& TInput::Click(POINT p, bool right) { return Move(p).Press(right); }
 
@@ -105,4 +117,72 @@ void Type(const std::string& text) {
     in.SendOneByOne(KeyPauseMs);
 }
 
-void ClickAt(POINT p, bool right) { TInput().Click(p, right).SendOneByOne(ClickPauseMs); }
+namespace {
+
+// Whether the thread holds the mouse, as a control does from the moment it is pressed with the left
+// button until the button comes up (a button or check box, a field, a list, the caption's buttons).
+bool HoldsMouse(DWORD thread) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && info.hwndCapture != nullptr;
+}
+
+// Whether the thread holds the mouse, or no longer holds it, by PressTakenMs.
+bool Soon(DWORD thread, bool holds) {
+    const DWORD start = GetTickCount();
+    while (HoldsMouse(thread) != holds) {
+        if (GetTickCount() - start >= PressTakenMs) return false;
+        Sleep(2);
+    }
+    return true;
+}
+
+// The left button pressed at the point and released, each time once the program under the pointer
+// is seen to have taken what came before: the press, which the control shows by holding the mouse,
+// then the release, after which it holds it no longer. Under Wine, on a busy machine, the first
+// press on a program that has just started beside a new Wine server was seen now and then never to
+// reach it: the check box under the pointer had taken the pointer's move (it showed itself hot),
+// answered messages at once, and 30 s later had still neither the focus nor the press. A press or
+// a release not taken is made again, as a hand does when a click did not take, and the log says
+// so: only a release that follows a press clicks, so one that was slow, not lost, still makes one
+// click. Each event comes apart from the next, as a hand makes them: with the move and the press in
+// one input call, a click on the caption's close button was seen now and then to leave the window
+// open. The thread is taken before the press (a click may end the window under the pointer), and
+// returned, to see the release taken.
+DWORD PressTaken(POINT p) {
+    const HWND under = WindowFromPoint(p);
+    const DWORD thread = under ? GetWindowThreadProcessId(under, nullptr) : 0;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        TInput().Move(p).ButtonDown().SendOneByOne(ClickPauseMs);
+        if (Soon(thread, true)) break;
+        std::printf("the press at (%ld, %ld) was not taken in %lu ms; pressed again\n", p.x, p.y,
+                    static_cast<unsigned long>(PressTakenMs));
+    }
+    return thread;
+}
+
+void ReleaseTaken(POINT p, DWORD thread) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        TInput().ButtonUp().SendOneByOne(ClickPauseMs);
+        if (Soon(thread, false)) return;
+        std::printf("the release at (%ld, %ld) was not taken in %lu ms; released again\n", p.x, p.y,
+                    static_cast<unsigned long>(PressTakenMs));
+    }
+}
+
+}  // namespace
+
+void ClickAt(POINT p, bool right) {
+    if (right) {
+        TInput().Click(p, true).SendOneByOne(ClickPauseMs);
+        return;
+    }
+    ReleaseTaken(p, PressTaken(p));
+}
+
+void DoubleClickAt(POINT p) {
+    PressTaken(p);
+    // The rest in one input call, so that the second press comes within the double-click time
+    // however busy the machine is.
+    TInput().ButtonUp().ButtonDown().ButtonUp().Send();
+}

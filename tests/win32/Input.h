@@ -21,8 +21,11 @@ public:
     TInput& Chord(WORD modifier, WORD vk);
     // The character as Unicode events: one UTF-16 unit, or the two of a surrogate pair.
     TInput& Character(char32_t c);
-    // The pointer moved to the point, and there pressed and released.
+    // The pointer moved to the point; a button pressed, released, or both; and the pointer moved
+    // to the point and there pressed and released.
     TInput& Move(POINT screen);
+    TInput& ButtonDown(bool right = false);
+    TInput& ButtonUp(bool right = false);
     TInput& Press(bool right = false);
     TInput& Click(POINT screen, bool right = false);
 
@@ -41,4 +44,11 @@ void Key(WORD vk);
 void Chord(WORD modifier, WORD vk);
 // Each character by its key: digits and letters (a letter's key without Shift).
 void Type(const std::string& asciiDigitsAndLetters);
+// A click at the point. A left click's button comes up only once the program under the pointer
+// has taken the press, which a control shows by holding the mouse (a button or check box, a field,
+// a list, the caption's buttons), and the next input waits until the release is taken too; a press
+// or a release not taken is made again, and the log says so. (Not for a control that keeps the
+// mouse once released, as an open list does.)
 void ClickAt(POINT screen, bool right = false);
+// A left double click, its first press taken as ClickAt's.
+void DoubleClickAt(POINT screen);

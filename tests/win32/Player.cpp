@@ -46,9 +46,7 @@ HWND TPlayer::Popup(const char* className, DWORD timeoutMs) const {
 
 void TPlayer::Focus(HWND control) {
     if (FProgram.Focus() == control) return;
-    TInput in;
-    in.Click(CentreOf(control));
-    in.Send();
+    ClickAt(CentreOf(control));
     Soon([&] { return FProgram.Focus() == control; }, 3000);
 }
 
@@ -153,7 +151,7 @@ std::vector<model::Dialog> TPlayer::Play(const model::Action& a, const std::vect
             break;
         case ActionKind::Mode: Pick("ComboBox1", a.Index); break;
         case ActionKind::Factor: Pick("ComboBox2", a.Index); break;
-        case ActionKind::Bonus: in.Click(CentreOf(FCalc["CheckBox1"])); break;
+        case ActionKind::Bonus: ClickAt(CentreOf(FCalc["CheckBox1"])); break;
     }
     in.Send();
 
