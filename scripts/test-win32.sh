@@ -111,7 +111,12 @@ test_presets() {
         sed -n '/The following tests FAILED/,$p' build/win32-test.log
         grep -E "Failure|Expected|Actual|Which is|FAILED  \]" build/win32-test.log | head -40
     fi
-    grep -E "tests passed|tests failed" build/win32-test.log | tail -1
+    if ! grep -E "tests passed|tests failed" build/win32-test.log | tail -1; then
+        # CTest ended before its summary (it could not start, or was ended): what it said last.
+        echo "CTest ended with exit code $status and no summary; the end of its log:"
+        tail -n 25 build/win32-test.log
+        df -h . | tail -n 1 | awk '{ print "Free on the build'"'"'s disk: " $4 " of " $2 }'
+    fi
     echo "Screenshots: $(ls "$shots"/*.png "$shots"/i686/*.png 2>/dev/null | tr '\n' ' ')"
     return "$status"
 }
@@ -132,6 +137,9 @@ fi
 # the window on the virtual display it starts and save the screenshot that says so.
 echo "Running scripts/run.sh win32 without a display (log: build/win32-run-command.log)"
 stop_started
+# The displays' copies of the prefixes are made anew for every run: gone once their servers are,
+# some hundred megabytes each, four for every core.
+rm -rf build/win32/wine*-d*
 rm -f artifacts/win32/run.png
 if env -u DISPLAY -u ORV_DISPLAY scripts/run.sh win32 >build/win32-run-command.log 2>&1 &&
     python3 tests/win32/run-shows-window.py artifacts/win32/run.png >>build/win32-run-command.log 2>&1; then
