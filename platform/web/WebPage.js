@@ -143,7 +143,13 @@ mergeInto(LibraryManager.library, {
   orv_page_field_value__deps: ['$OrvPage'],
   orv_page_field_value: function(handle) { return allocateUTF8(OrvPage.get(handle).value); },
   orv_page_set_field_value__deps: ['$OrvPage'],
-  orv_page_set_field_value: function(handle, text) { OrvPage.get(handle).value = UTF8ToString(text); },
+  // The caret after the text, where setting another text puts it: also in a field of the page's
+  // markup, which shows that text already.
+  orv_page_set_field_value: function(handle, text) {
+    var f = OrvPage.get(handle), value = UTF8ToString(text);
+    if (f.value !== value) f.value = value;
+    else f.setSelectionRange(value.length, value.length);
+  },
   // Replaces the selection by the character, the caret after it, as typing does.
   orv_page_field_insert__deps: ['$OrvPage'],
   orv_page_field_insert: function(handle, character) {

@@ -12,15 +12,15 @@ import {DEADLINE, drawn, launch, openBox, serve, shown, site, until} from './Pag
 const SCRIPT = '/orvanthe-calc.js';
 
 // Run in the page: every element of the body as the player and assistive technology meet it, in
-// document order: its tag, attributes, inline style declarations, a field's value and check, and
-// its own text; the page's scripts left out.
-function elements() {
+// document order: its tag, attributes, inline style declarations, a field's value and check (with
+// caret, also where its caret stands), and its own text; the page's scripts left out.
+function elements(caret) {
   const style = (e) => [...e.style].map((name) => `${name}: ${e.style.getPropertyValue(name)}`).sort();
   const dump = (e) => ({
     tag: e.localName,
     attributes: [...e.attributes].filter((a) => !['style', 'value', 'checked'].includes(a.name)).map((a) => `${a.name}=${a.value}`).sort(),
     style: style(e),
-    value: e.localName === 'input' ? [e.value, e.checked] : null,
+    value: e.localName === 'input' ? [e.value, e.checked, caret ? [e.selectionStart, e.selectionEnd] : null] : null,
     text: [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent).join(''),
     children: [...e.children].map(dump),
   });
@@ -76,8 +76,9 @@ describe('the window before its module', () => {
       unmarked.release();
       await drawn(marked.page);
       await drawn(unmarked.page);
+      assert.deepEqual(await marked.page.evaluate(elements, true), await unmarked.page.evaluate(elements, true),
+                       'taken over: the same elements as the peers make, each caret where they put it');
       const made = await unmarked.page.evaluate(elements);
-      assert.deepEqual(await marked.page.evaluate(elements), made, 'taken over: the same elements as the peers make');
       // Before the program runs, the same but for the window's taking no input yet.
       const window = made.find((e) => e.tag === 'main');
       window.attributes = [...window.attributes, 'inert='].sort();
