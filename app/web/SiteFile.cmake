@@ -1,11 +1,17 @@
 # Writes one of the site's files, SOURCE, to OUTPUT with @TITLE@ replaced by the application's
-# title, which the program TOOL prints when run by the command line EMULATOR, and
-# @WEB_PEER_STYLES@ by the web peers' style sheet STYLES.
+# title, which the program TOOL prints when run by the command line EMULATOR, @WINDOW@ by the
+# window's markup, which MARKUP_TOOL prints so, and @WEB_PEER_STYLES@ by the web peers' style
+# sheet STYLES.
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 execute_process(COMMAND ${emulator} ${TOOL} OUTPUT_VARIABLE TITLE OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR TITLE STREQUAL "")
   message(FATAL_ERROR "${TOOL} printed no title (exit status ${status})")
+endif()
+execute_process(COMMAND ${emulator} ${MARKUP_TOOL} OUTPUT_VARIABLE WINDOW OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT WINDOW MATCHES "^<")
+  message(FATAL_ERROR "${MARKUP_TOOL} printed no markup (exit status ${status})")
 endif()
 file(READ ${STYLES} WEB_PEER_STYLES)
 string(STRIP "${WEB_PEER_STYLES}" WEB_PEER_STYLES)

@@ -130,37 +130,33 @@ mergeInto(LibraryManager.library, {
   orv_page_create_list__deps: ['$OrvPage', '$OrvList'],
   orv_page_create_list: function(parent, name, entryHeight) {
     var id = UTF8ToString(name);
-    var list = document.createElement('div');
+    var list = OrvPage.make('div', OrvPage.get(parent));
     list.className = 'orv-list';
     list.tabIndex = 0;
     list.setAttribute('role', 'combobox');
     list.setAttribute('aria-haspopup', 'listbox');
     list.setAttribute('aria-expanded', 'false');
     list.setAttribute('aria-controls', id + '-list');
-    var value = document.createElement('span');
+    var value = OrvPage.make('span', list);
     value.className = 'orv-list-value';
-    list.appendChild(value);
-    var popup = document.createElement('div');
+    var popup = OrvPage.make('div', document.body);
     popup.className = 'orv-list-popup';
     popup.id = id + '-list';
     popup.setAttribute('role', 'listbox');
     popup.hidden = true;
     popup.style.setProperty('--orv-entry', entryHeight + 'px');
-    OrvPage.get(parent).appendChild(list);
-    document.body.appendChild(popup);
     list.orvList = {value: value, popup: popup, options: [], chosen: -1, marked: -1, open: false, entryHeight: entryHeight};
     return OrvPage.add(list);
   },
   orv_page_add_list_entry__deps: ['$OrvPage', '$OrvList'],
   orv_page_add_list_entry: function(handle, text) {
     var s = OrvPage.get(handle).orvList;
-    var option = document.createElement('div');
+    var option = OrvPage.make('div', s.popup);
     option.className = 'orv-list-entry';
     option.id = s.popup.id + '-' + s.options.length;
     option.setAttribute('role', 'option');
     option.setAttribute('aria-selected', 'false');
     option.textContent = UTF8ToString(text);
-    s.popup.appendChild(option);
     s.options.push(option);
   },
   orv_page_set_list_index__deps: ['$OrvPage', '$OrvList'],

@@ -1,8 +1,7 @@
 #include "WebForm.h"
 
 #include <stdexcept>
-
-#include <emscripten/emscripten.h>
+#include <string>
 
 #include "WebCheckBox.h"
 #include "WebComboBox.h"
@@ -10,9 +9,7 @@
 #include "WebGraphics.h"
 #include "WebGroupBox.h"
 #include "WebLabel.h"
-#include "platform/ErrorBoundary.h"
 #include "platform/Labelling.h"
-#include "platform/Placement.h"
 #include "platform/TabOrder.h"
 
 namespace {
@@ -33,18 +30,28 @@ private:
     TElement FParent;
 };
 
+// The corner of a window of this length in the middle of the viewport's, as CentredOnScreen gives
+// it (Placement.h: an odd pixel left over goes right and below, a window larger than the viewport
+// starts at its edge), in CSS: the window's containing block is the viewport less its scroll bars.
+std::string CentredCss(int length) {
+    return "max(0px, round(down, (100% - " + std::to_string(length) + "px) / 2, 1px))";
+}
+
 }  // namespace
 
 TWebFormPeer::TWebFormPeer(TForm& form) : FForm(form), FWindow(CreateElement("main", 0)) {
     SetAttribute(FWindow, "class", "orv-window");
     SetAttribute(FWindow, "id", form.Name());
-    orv_page_set_bounds(FWindow, 0, 0, form.ClientWidth(), form.ClientHeight());
+    SetAttribute(FWindow, "inert", "");
+    SetStyle(FWindow, "left", CentredCss(form.ClientWidth()));
+    SetStyle(FWindow, "top", CentredCss(form.ClientHeight()));
+    SetStyle(FWindow, "width", std::to_string(form.ClientWidth()) + "px");
+    SetStyle(FWindow, "height", std::to_string(form.ClientHeight()) + "px");
     SetStyle(FWindow, "background-color", CssColor(form.Color()));
     ApplyFont(FWindow, form.Font().Desc());
     CaptionChanged();
     Build(form, FWindow);
     for (const TChild& child : FChildren) child.Control->SetPeer(child.Peer.get());
-    orv_page_listen_resize(this);
 }
 
 TWebFormPeer::~TWebFormPeer() {
@@ -72,23 +79,9 @@ const TWebControlPeer& TWebFormPeer::PeerOf(const TControl& control) const {
 }
 
 void TWebFormPeer::Show() {
-    Place();
+    orv_page_remove_attribute(FWindow, "inert");
     const std::vector<TControl*> sequence = TabSequence(FForm);
     if (!sequence.empty()) orv_page_focus(PeerOf(*sequence.front()).FocusElement());
 }
 
-void TWebFormPeer::Place() {
-    // Measured with the window in the corner: where it stood may have made the page scroll, and
-    // the scroll bars would take their room from the viewport only until it is moved.
-    orv_page_set_bounds(FWindow, 0, 0, -1, -1);
-    const TViewport viewport = Viewport();
-    const TScreenPoint corner =
-        CentredOnScreen({0, 0, viewport.Width, viewport.Height}, FForm.ClientWidth(), FForm.ClientHeight());
-    orv_page_set_bounds(FWindow, corner.X, corner.Y, -1, -1);
-}
-
 void TWebFormPeer::CaptionChanged() { orv_page_set_title(FForm.Caption().c_str()); }
-
-extern "C" EMSCRIPTEN_KEEPALIVE void orv_web_form_place(TWebFormPeer* peer) {
-    Guarded([&] { peer->Place(); });
-}

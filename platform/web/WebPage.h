@@ -1,5 +1,7 @@
 // The page's elements as the web peers reach them: each is a small integer handle, made and
-// changed through the functions of WebPage.js. Handle 0 is the page's body.
+// changed through the functions of WebPage.js. Handle 0 is the page's body. An element made may
+// be one of the page's markup, taken over (see WebPage.js): what a peer sets at its making is
+// what that markup shows.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@ using TElement = int;
 extern "C" {
 TElement orv_page_create(const char* tag, TElement parent);
 void orv_page_set_attribute(TElement element, const char* name, const char* value);
+void orv_page_remove_attribute(TElement element, const char* name);
 void orv_page_set_style(TElement element, const char* name, const char* value);
 // A width or height below 0 leaves it as it is.
 void orv_page_set_bounds(TElement element, int left, int top, int width, int height);
@@ -16,7 +19,6 @@ void orv_page_set_text(TElement element, const char* text);
 void orv_page_set_title(const char* text);
 void orv_page_focus(TElement element);
 void orv_page_viewport(int* size);
-void orv_page_listen_resize(void* formPeer);
 
 char* orv_page_field_value(TElement field);  // malloc'ed
 void orv_page_set_field_value(TElement field, const char* text);

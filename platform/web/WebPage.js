@@ -4,8 +4,12 @@
 // components through the peers, and only their answer (let the browser act, or not) comes back.
 //
 // The handlers may open a box and wait in it (Asyncify, see WebBox.cpp); while one waits the
-// page is inert, so no user event reaches C++ then. A resize in that time is ignored, and the
-// window placed again once the box is gone.
+// page is inert, so no user event reaches C++ then.
+//
+// The page may hold the window's elements already, as its markup, written at build time by these
+// same peers (app/web/PageMarkup.cpp), so that the browser draws the window while the module is
+// still loading: the peers then take those elements over in the order they were made instead of
+// making new ones, and set on them what they set on new ones.
 mergeInto(LibraryManager.library, {
   $OrvPage__deps: ['malloc', 'free'],
   $OrvPage: {
@@ -22,6 +26,18 @@ mergeInto(LibraryManager.library, {
     },
     get: function(handle) { return OrvPage.elements[handle]; },
     add: function(element) { OrvPage.elements.push(element); return OrvPage.elements.length - 1; },
+    // An element of tag, the last child of parent: the next one of the page's markup when that is
+    // where it stands, else a new one. Every element made goes last into its parent, so the
+    // markup's children of a parent stand in the order they were made.
+    make: function(tag, parent) {
+      var next = parent.orvNext === undefined ? parent.firstElementChild : parent.orvNext;
+      if (next && next.localName === tag) {
+        parent.orvNext = next.nextElementSibling;
+        return next;
+      }
+      parent.orvNext = null;
+      return parent.appendChild(document.createElement(tag));
+    },
     // Calls an exported entry point, unless a box is waiting. Its result, or null when a box is
     // waiting now (the call went on to show one and continues once it is closed).
     call: function(name) {
@@ -93,14 +109,14 @@ mergeInto(LibraryManager.library, {
 
   orv_page_create__deps: ['$OrvPage'],
   orv_page_create: function(tag, parent) {
-    var element = document.createElement(UTF8ToString(tag));
-    (parent ? OrvPage.get(parent) : document.body).appendChild(element);
-    return OrvPage.add(element);
+    return OrvPage.add(OrvPage.make(UTF8ToString(tag), parent ? OrvPage.get(parent) : document.body));
   },
   orv_page_set_attribute__deps: ['$OrvPage'],
   orv_page_set_attribute: function(handle, name, value) {
     OrvPage.get(handle).setAttribute(UTF8ToString(name), UTF8ToString(value));
   },
+  orv_page_remove_attribute__deps: ['$OrvPage'],
+  orv_page_remove_attribute: function(handle, name) { OrvPage.get(handle).removeAttribute(UTF8ToString(name)); },
   orv_page_set_style__deps: ['$OrvPage'],
   orv_page_set_style: function(handle, name, value) {
     OrvPage.get(handle).style.setProperty(UTF8ToString(name), UTF8ToString(value));
@@ -123,15 +139,17 @@ mergeInto(LibraryManager.library, {
     HEAP32[size >> 2] = document.documentElement.clientWidth;
     HEAP32[(size >> 2) + 1] = document.documentElement.clientHeight;
   },
-  orv_page_listen_resize__deps: ['$OrvPage'],
-  orv_page_listen_resize: function(peer) {
-    window.addEventListener('resize', function() { OrvPage.call('orv_web_form_place', peer); });
-  },
 
   orv_page_field_value__deps: ['$OrvPage'],
   orv_page_field_value: function(handle) { return allocateUTF8(OrvPage.get(handle).value); },
   orv_page_set_field_value__deps: ['$OrvPage'],
-  orv_page_set_field_value: function(handle, text) { OrvPage.get(handle).value = UTF8ToString(text); },
+  // The caret after the text, where setting another text puts it: also in a field of the page's
+  // markup, which shows that text already.
+  orv_page_set_field_value: function(handle, text) {
+    var f = OrvPage.get(handle), value = UTF8ToString(text);
+    if (f.value !== value) f.value = value;
+    else f.setSelectionRange(value.length, value.length);
+  },
   // Replaces the selection by the character, the caret after it, as typing does.
   orv_page_field_insert__deps: ['$OrvPage'],
   orv_page_field_insert: function(handle, character) {
@@ -293,6 +311,5 @@ mergeInto(LibraryManager.library, {
     // given the focus back shows its caret but takes no typed text.
     document.getSelection().removeAllRanges();
     if (box.focus && box.focus.focus) box.focus.focus();
-    setTimeout(function() { window.dispatchEvent(new Event('resize')); }, 0);
   },
 });

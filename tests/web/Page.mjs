@@ -19,13 +19,16 @@ const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
 // every request and answers none (a connection that hangs), and gone(), after which it answers
 // nothing: every connection is dropped, as when no server is there, while the port stays this
 // server's, so that no other server started meanwhile (another test's, side by side) answers in
-// its place. With gzip, every file goes compressed, as a static host sends it.
+// its place. hold(path) keeps every request for that file waiting until the function it returns
+// is called. With gzip, every file goes compressed, as a static host sends it.
 export async function serve(folder, {gzip = false} = {}) {
   const compressed = new Map();  // each file compressed once, as a static host keeps it
+  const held = new Map();  // path: the promise of its release
   let root = folder, state = 'answering';
   const server = createServer(async (request, response) => {
     if (state === 'hanging') return;
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    await held.get(path);
     if (path.endsWith('/')) path += 'index.html';
     const file = join(root, normalize(path));
     try {
@@ -50,8 +53,16 @@ export async function serve(folder, {gzip = false} = {}) {
     state = 'gone';
     server.closeAllConnections();
   };
+  const hold = (path) => {
+    let release;
+    held.set(path, new Promise((resolve) => { release = resolve; }));
+    return () => {
+      held.delete(path);
+      release();
+    };
+  };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {server, url: `http://127.0.0.1:${server.address().port}/`, use, hang, gone};
+  return {server, url: `http://127.0.0.1:${server.address().port}/`, use, hang, gone, hold};
 }
 
 export const site = process.env.ORV_WEB_SITE || new URL('../../build/web/app/web/site', import.meta.url).pathname;

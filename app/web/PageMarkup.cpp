@@ -1,0 +1,19 @@
+// Prints the window's markup: the elements the web peers make for the calculator's window, made
+// by the same peers as on the page but in a document of the build's own (PageMarkup.js), as the
+// page holds them once the window is made and before it is shown. The build writes it into
+// index.html, so the browser draws the window while the module loads; the peers take those
+// elements over then (platform/web/WebPage.js).
+#include "platform/Application.h"
+#include "ui/Unit1.h"
+
+extern "C" void orv_markup_write();
+
+int main() {
+    TApplication application(CreateBackend());
+    return RunProgram([] {
+        Application->Initialize();
+        Application->SetTitle(ApplicationTitle);
+        Application->CreateForm(Form1);
+        orv_markup_write();
+    });
+}
