@@ -137,23 +137,41 @@ bool Soon(DWORD thread, bool holds) {
     return true;
 }
 
+// The pointer moved to the point, where it stays once the program under it has been through its
+// queue. Under Wine, on a busy machine, the first press on a program that had just started was
+// seen now and then to take no effect: a check box under the pointer showed itself hot but never
+// had the press (30 s later it had neither the focus nor the press), or had it and did not click
+// on the release. Likely what comes in late is the X server's report of where the pointer stood
+// when the window came up, which would take Wine's pointer, and the press, back there. With the
+// program through its queue before the press, none of some fifty such first presses needed a
+// second, where one in three had; the pointer is checked all the same, and moved again if needed.
+void PointAt(POINT p, HWND under) {
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        TInput().Move(p).SendOneByOne(ClickPauseMs);
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(under, WM_NULL, 0, 0, SMTO_NORMAL, PressTakenMs, &result);
+        POINT at{};
+        if (!GetCursorPos(&at) || (at.x == p.x && at.y == p.y)) return;
+        std::printf(
+            "the pointer moved to (%ld, %ld) stood at (%ld, %ld) once the program had been through its "
+            "queue; moved again\n",
+            p.x, p.y, at.x, at.y);
+    }
+}
+
 // The left button pressed at the point and released, each time once the program under the pointer
-// is seen to have taken what came before: the press, which the control shows by holding the mouse,
-// then the release, after which it holds it no longer. Under Wine, on a busy machine, the first
-// press on a program that has just started beside a new Wine server was seen now and then never to
-// reach it: the check box under the pointer had taken the pointer's move (it showed itself hot),
-// answered messages at once, and 30 s later had still neither the focus nor the press. A press or
-// a release not taken is made again, as a hand does when a click did not take, and the log says
-// so: only a release that follows a press clicks, so one that was slow, not lost, still makes one
-// click. Each event comes apart from the next, as a hand makes them: with the move and the press in
-// one input call, a click on the caption's close button was seen now and then to leave the window
-// open. The thread is taken before the press (a click may end the window under the pointer), and
-// returned, to see the release taken.
+// is seen to have taken what came before: the pointer's move, then the press, which the control
+// shows by holding the mouse, then the release, after which it holds it no longer. A press or a
+// release not taken is made again, as a hand does when a click did not take, and the log says so:
+// only a release that follows a press clicks, so one that was slow, not lost, still makes one
+// click. Each event comes apart from the next, as a hand makes them. The thread is taken before the
+// press (a click may end the window under the pointer), and returned, to see the release taken.
 DWORD PressTaken(POINT p) {
     const HWND under = WindowFromPoint(p);
     const DWORD thread = under ? GetWindowThreadProcessId(under, nullptr) : 0;
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        TInput().Move(p).ButtonDown().SendOneByOne(ClickPauseMs);
+        PointAt(p, under);
+        TInput().ButtonDown().SendOneByOne(ClickPauseMs);
         if (Soon(thread, true)) break;
         std::printf("the press at (%ld, %ld) was not taken in %lu ms; pressed again\n", p.x, p.y,
                     static_cast<unsigned long>(PressTakenMs));
