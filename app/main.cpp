@@ -1,14 +1,11 @@
 // The program's entry, the same for every platform: the backend linked in shows the window.
 // Command-line arguments are ignored.
-#include "platform/Application.h"
-#include "ui/Unit1.h"
+#include "app/Start.h"
 
 int main() {
     TApplication application(CreateBackend());
     return RunProgram([] {
-        Application->Initialize();
-        Application->SetTitle(ApplicationTitle);
-        Application->CreateForm(Form1);
+        StartProgram();
         Application->Run();
     });
 }

@@ -3,17 +3,14 @@
 // page holds them once the window is made and before it is shown. The build writes it into
 // index.html, so the browser draws the window while the module loads; the peers take those
 // elements over then (platform/web/WebPage.js).
-#include "platform/Application.h"
-#include "ui/Unit1.h"
+#include "app/Start.h"
 
 extern "C" void orv_markup_write();
 
 int main() {
     TApplication application(CreateBackend());
     return RunProgram([] {
-        Application->Initialize();
-        Application->SetTitle(ApplicationTitle);
-        Application->CreateForm(Form1);
+        StartProgram();
         orv_markup_write();
     });
 }
