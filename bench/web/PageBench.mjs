@@ -40,7 +40,8 @@ new MutationObserver((_, observer) => {
   afterPaint((t) => { __bench.drawn = t; });
 }).observe(document, {childList: true, subtree: true});
 document.addEventListener('keydown', (e) => {
-  if (e.key === 'End') return;
+  // Only the keys pressed: not the ones the calculator offers itself, held from before it ran.
+  if (e.key === 'End' || !e.isTrusted) return;
   const start = performance.now(), field = document.getElementById('Edit3'), before = field.value;
   const first = __bench.answered === undefined && !__bench.answering;
   __bench.answering = true;

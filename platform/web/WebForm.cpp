@@ -82,6 +82,7 @@ void TWebFormPeer::Show() {
     orv_page_remove_attribute(FWindow, "inert");
     const std::vector<TControl*> sequence = TabSequence(FForm);
     if (!sequence.empty()) orv_page_focus(PeerOf(*sequence.front()).FocusElement());
+    orv_page_replay_early_input();
 }
 
 void TWebFormPeer::CaptionChanged() { orv_page_set_title(FForm.Caption().c_str()); }

@@ -18,6 +18,8 @@ void orv_page_set_bounds(TElement element, int left, int top, int width, int hei
 void orv_page_set_text(TElement element, const char* text);
 void orv_page_set_title(const char* text);
 void orv_page_focus(TElement element);
+// Once the window is shown: the keys it was given before the program ran are offered to it.
+void orv_page_replay_early_input();
 void orv_page_viewport(int* size);
 
 char* orv_page_field_value(TElement field);  // malloc'ed

@@ -7,7 +7,7 @@
 // page is inert, so no user event reaches C++ then.
 //
 // The page may hold the window's elements already, as its markup, written at build time by these
-// same peers (app/web/PageMarkup.cpp), so that the browser draws the window while the module is
+// same peers (the program run by the build, app/web/PageMarkup.js), so that the browser draws the window while the module is
 // still loading: the peers then take those elements over in the order they were made instead of
 // making new ones, and set on them what they set on new ones.
 mergeInto(LibraryManager.library, {
@@ -100,6 +100,113 @@ mergeInto(LibraryManager.library, {
         OrvPage.call('orv_web_edit_edited', peer, field.value);
       });
     },
+    // The keys held before the program ran (WebEarlyInput.js), offered in order to what has the
+    // focus as the browser would have given them then: each to the listeners first, and when none
+    // of them took it, what the browser does with that key (act). While a box is open they go to
+    // the box, as they would have: Enter, Escape or Space closes it, the rest do nothing there; the
+    // keys after the one that closed it wait until the handler that opened it has gone on.
+    replay: function(items) {
+      while (items.length) {
+        var open = Object.keys(OrvPage.boxes)[0];
+        var k = items.shift();
+        if (open === undefined) {
+          OrvPage.offer(k);
+        } else if (k.text === undefined && !k.ctrlKey && !k.altKey && !k.metaKey &&
+                   (k.key === 'Enter' || k.key === 'Escape' || k.key === ' ')) {
+          OrvPage.boxes[open].close();
+          setTimeout(function() { OrvPage.replay(items); });
+          return;
+        }
+      }
+    },
+    offer: function(k) {
+      var target = document.activeElement || document.body;
+      if (k.text !== undefined) return OrvPage.type(target, k.text);
+      var init = {key: k.key, code: k.code, ctrlKey: k.ctrlKey, shiftKey: k.shiftKey, altKey: k.altKey, metaKey: k.metaKey,
+                  bubbles: true, cancelable: true, composed: true};
+      if (target.dispatchEvent(new KeyboardEvent('keydown', init))) OrvPage.act(target, k);
+    },
+    isField: function(f) { return f.localName === 'input' && f.type === 'text'; },
+    editable: function(f) { return OrvPage.isField(f) && !f.readOnly && !f.disabled; },
+    // Text typed into a field, offered as the browser offers it.
+    type: function(f, text) {
+      if (OrvPage.editable(f)) {
+        f.dispatchEvent(new InputEvent('beforeinput', {inputType: 'insertText', data: text, bubbles: true, cancelable: true, composed: true}));
+      }
+    },
+    // The field's text changed as by the browser's own editing: the text between start and end
+    // replaced, the caret after it, and the change reported as the browser reports it.
+    edit: function(f, text, start, end, inputType) {
+      if (!OrvPage.editable(f)) return;
+      f.setRangeText(text, start, end, 'end');
+      f.dispatchEvent(new InputEvent('input', {inputType: inputType, bubbles: true, composed: true}));
+    },
+    // The edge a step from position goes to in text: over one character (a surrogate pair is
+    // one), or with word over the spaces and punctuation, then the letters and digits, of a word.
+    edge: function(text, position, step, word) {
+      var at = function(i) { return text.charCodeAt(i); };
+      var over = function(i) {
+        if (step < 0) return i - (i >= 2 && at(i - 1) >= 0xDC00 && at(i - 1) <= 0xDFFF ? 2 : 1);
+        return i + (at(i) >= 0xD800 && at(i) <= 0xDBFF ? 2 : 1);
+      };
+      var inside = function(i) { return step < 0 ? i > 0 : i < text.length; };
+      var letter = function(i) { return /[\p{L}\p{N}_]/u.test(String.fromCodePoint(text.codePointAt(step < 0 ? over(i) : i))); };
+      if (!word) return inside(position) ? over(position) : position;
+      while (inside(position) && !letter(position)) position = over(position);
+      while (inside(position) && letter(position)) position = over(position);
+      return position;
+    },
+    // What the browser does with a key that no listener took, in the controls of the window.
+    act: function(f, k) {
+      var plain = !k.ctrlKey && !k.altKey && !k.metaKey, ctrl = (k.ctrlKey || k.metaKey) && !k.altKey;
+      if (k.key === 'Tab' && plain) return OrvPage.tab(f, k.shiftKey ? -1 : 1);
+      if (f.localName === 'input' && f.type === 'checkbox') {
+        if (k.key === ' ' && plain) f.click();
+        return;
+      }
+      if (!OrvPage.isField(f)) return;
+      var value = f.value, start = f.selectionStart, end = f.selectionEnd;
+      // A printable key types its text; Ctrl with Alt is AltGr, which types too.
+      if (Array.from(k.key).length === 1 && (plain || (k.ctrlKey && k.altKey))) return OrvPage.type(f, k.key);
+      if (k.clipboard !== null && k.clipboard !== undefined) {
+        var lower = k.key.toLowerCase();
+        if (lower === 'v' || (k.key === 'Insert' && k.shiftKey)) return OrvPage.edit(f, k.clipboard.replace(/[\r\n]/g, ''), start, end, 'insertFromPaste');
+        if (navigator.clipboard && k.clipboard) navigator.clipboard.writeText(k.clipboard).catch(function() {});
+        if (lower === 'x' || k.key === 'Delete') OrvPage.edit(f, '', start, end, 'deleteByCut');
+        return;
+      }
+      if (k.key === 'Backspace' || k.key === 'Delete') {
+        var back = k.key === 'Backspace';
+        if (start === end) {
+          var to = OrvPage.edge(value, start, back ? -1 : 1, ctrl);
+          if (to === start) return;
+          if (back) start = to; else end = to;
+        }
+        return OrvPage.edit(f, '', start, end, back ? 'deleteContentBackward' : 'deleteContentForward');
+      }
+      if (ctrl && !k.shiftKey && k.key.toLowerCase() === 'a') return f.setSelectionRange(0, value.length);
+      var steps = {ArrowLeft: -1, ArrowRight: 1, Home: -2, End: 2};
+      if (!(k.key in steps) || k.altKey) return;
+      var step = steps[k.key], backward = f.selectionDirection === 'backward';
+      var anchor = backward ? end : start, focus = backward ? start : end, target;
+      if (step === -2 || step === 2) target = step < 0 ? 0 : value.length;
+      else if (!k.shiftKey && start !== end && !ctrl) target = step < 0 ? start : end;
+      else target = OrvPage.edge(value, focus, step, ctrl);
+      if (!k.shiftKey) return f.setSelectionRange(target, target);
+      f.setSelectionRange(Math.min(anchor, target), Math.max(anchor, target), target < anchor ? 'backward' : 'forward');
+    },
+    // The focus to the next control in the page's order (step 1) or the one before (-1); a field
+    // so reached shows its whole text selected.
+    tab: function(from, step) {
+      var all = Array.prototype.filter.call(document.querySelectorAll('input, [tabindex]'), function(e) {
+        return e.tabIndex >= 0 && !e.disabled && !e.closest('[inert]') && e.getClientRects().length > 0;
+      });
+      if (!all.length) return;
+      var i = all.indexOf(from);
+      var next = all[i < 0 ? (step > 0 ? 0 : all.length - 1) : (i + step + all.length) % all.length];
+      next.focus();
+      if (OrvPage.isField(next)) next.select();
+    },
     // The box's promise of being closed, by its button, Enter or Escape.
     closed: function(handle) {
       var box = OrvPage.boxes[handle];
@@ -134,6 +241,14 @@ mergeInto(LibraryManager.library, {
   orv_page_set_title: function(text) { document.title = UTF8ToString(text); },
   orv_page_focus__deps: ['$OrvPage'],
   orv_page_focus: function(handle) { OrvPage.get(handle).focus(); },
+  // The window is shown: what was typed before, held by the page (WebEarlyInput.js), is offered
+  // to it once the program's start is done.
+  orv_page_replay_early_input__deps: ['$OrvPage'],
+  orv_page_replay_early_input: function() {
+    if (typeof window === 'undefined' || !window.OrvEarlyInput) return;
+    var held = window.OrvEarlyInput.take();
+    if (held.length) queueMicrotask(function() { OrvPage.replay(held); });
+  },
   // The viewport's size in CSS pixels into size[0], size[1].
   orv_page_viewport: function(size) {
     HEAP32[size >> 2] = document.documentElement.clientWidth;
@@ -216,7 +331,9 @@ mergeInto(LibraryManager.library, {
     dialog.setAttribute('aria-describedby', message.id);
     document.body.appendChild(dialog);
     var handle = OrvPage.add(dialog);
-    var box = OrvPage.boxes[handle] = {focus: document.activeElement, resolve: null};
+    var focus = document.activeElement;
+    var box = OrvPage.boxes[handle] = {focus: focus, resolve: null,
+                                       caret: focus && OrvPage.isField(focus) ? [focus.selectionStart, focus.selectionEnd, focus.selectionDirection] : null};
     // The waiting handler resumes as the box closes, in the same task: the dialog's own close
     // event comes in a later one, after which a key already meant for the window could be lost.
     var close = function() {
@@ -225,6 +342,7 @@ mergeInto(LibraryManager.library, {
       box.resolve = null;
       if (resolve) resolve();
     };
+    box.close = close;
     ok.addEventListener('click', close);
     dialog.addEventListener('cancel', function(e) { e.preventDefault(); close(); });
     dialog.addEventListener('close', close);
@@ -300,7 +418,7 @@ mergeInto(LibraryManager.library, {
     s.left = left + 'px';
     s.top = top + 'px';
   },
-  // The box is gone: removed, and the focus back where it was.
+  // The box is gone: removed, and the focus back where it was, a field's caret too.
   orv_page_remove_box__deps: ['$OrvPage'],
   orv_page_remove_box: function(handle) {
     var box = OrvPage.boxes[handle];
@@ -311,5 +429,6 @@ mergeInto(LibraryManager.library, {
     // given the focus back shows its caret but takes no typed text.
     document.getSelection().removeAllRanges();
     if (box.focus && box.focus.focus) box.focus.focus();
+    if (box.caret) box.focus.setSelectionRange(box.caret[0], box.caret[1], box.caret[2]);
   },
 });

@@ -128,7 +128,10 @@ export async function open(browser, url, {width = 800, height = 400, scale = 1, 
 
 // The window drawn and ready for keys: its first field has the focus, as the program gives it.
 export async function drawn(page) {
-  await until(page, 'the window is drawn, Edit1 focused', () => document.querySelector('#Form1 #Edit1') !== null && document.activeElement?.id === 'Edit1');
+  // The page's markup draws the window, focused, before the program runs: until the program has
+  // taken the keys held for it, the window is not yet its own.
+  await until(page, 'the window is drawn by the program, Edit1 focused',
+              () => document.querySelector('#Form1 #Edit1') !== null && document.activeElement?.id === 'Edit1' && !('OrvEarlyInput' in window));
 }
 
 // Waits until fn, run in the page with args, gives a true value (or a promise of one), and gives

@@ -1,13 +1,13 @@
 // The window before its module runs: the page's markup holds it, drawn at once, and the program
 // takes it over. That markup is what the peers make of the window themselves, it stands where the
-// window stays, and it takes no key before the program can filter it. With ORV_BROWSER=firefox the
-// same in Firefox.
+// window stays, and the keys it is given before the program can filter them are held for the
+// program. With ORV_BROWSER=firefox the same in Firefox.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {DEADLINE, drawn, launch, openBox, serve, shown, site, until} from './Page.mjs';
+import {DEADLINE, chord, drawn, launch, serve, site, until} from './Page.mjs';
 
 const SCRIPT = '/orvanthe-calc.js';
 
@@ -26,6 +26,13 @@ function elements(caret) {
   });
   return [...document.body.children].filter((e) => !['script', 'noscript'].includes(e.localName)).map(dump);
 }
+// The elements as the markup gives them: the same, and the field the window focuses as it is
+// shown marked autofocus, where the browser puts the caret before the program runs.
+const focusMarked = (list) => list.map((e) => ({
+  ...e,
+  attributes: e.attributes.includes('id=Edit1') ? [...e.attributes, 'autofocus='].sort() : e.attributes,
+  children: focusMarked(e.children),
+}));
 const corner = (page) => page.$eval('#Form1', (w) => [w.offsetLeft, w.offsetTop, w.offsetWidth, w.offsetHeight]);
 
 let browser, folder;
@@ -76,13 +83,9 @@ describe('the window before its module', () => {
       unmarked.release();
       await drawn(marked.page);
       await drawn(unmarked.page);
-      assert.deepEqual(await marked.page.evaluate(elements, true), await unmarked.page.evaluate(elements, true),
+      assert.deepEqual(await marked.page.evaluate(elements, true), focusMarked(await unmarked.page.evaluate(elements, true)),
                        'taken over: the same elements as the peers make, each caret where they put it');
-      const made = await unmarked.page.evaluate(elements);
-      // Before the program runs, the same but for the window's taking no input yet.
-      const window = made.find((e) => e.tag === 'main');
-      window.attributes = [...window.attributes, 'inert='].sort();
-      assert.deepEqual(before, made, 'the markup: the same elements as the peers make');
+      assert.deepEqual(before, focusMarked(await unmarked.page.evaluate(elements)), 'the markup: the same elements as the peers make');
       assert.deepEqual(place, [55, 68, 530, 164], 'the window in the middle of the viewport before its module');
       assert.deepEqual(await corner(marked.page), place, 'the window where the markup drew it');
       assert.equal(await marked.page.$$eval('#Edit1', (e) => e.length), 1, 'one window');
@@ -93,24 +96,63 @@ describe('the window before its module', () => {
     }
   });
 
-  test('keys before the module are refused, and the window takes them once it runs', async () => {
-    const {page, release, done} = await held();
-    try {
-      await page.click('#Edit1');
-      await page.keyboard.press('5');
-      await page.keyboard.press('KeyA');
-      assert.deepEqual(await page.evaluate(() => [document.getElementById('Edit1').value, document.activeElement?.id]), ['0', ''],
-                       'the field takes no key and no focus before the module runs');
-      release();
-      await drawn(page);
-      assert.equal(await openBox(page), null, 'no box for a key the window never took');
-      assert.deepEqual(await shown(page), {Edit1: '0', Edit2: '110', Edit3: '0', Edit4: '0', mode: 0, bonus: false, factor: 0});
-      await page.keyboard.press('End');
-      await page.keyboard.press('5');
-      await until(page, 'the result of "5"', () => document.getElementById('Edit3').value === '100921329');
-      assert.deepEqual(page.errors, []);
-    } finally {
-      await done();
+  // Each row: keys (a chord as 'Shift+Home'), typed before the module runs and, on another page,
+  // once it runs; and what they come to there, so that the row is known to show what it names.
+  const ROWS = [
+    {name: 'a digit, a letter the filter refuses with its box, a digit the box takes, Enter closing it, a digit',
+     keys: ['5', 'a', '7', 'Enter', '8'], ends: {Edit1: '058', focus: 'Edit1', box: null}},
+    {name: 'Tab to the next field, typing over its selected text, caret moves, Delete, Shift+Tab back',
+     keys: ['Tab', '1', 'ArrowLeft', '2', 'Home', 'Delete', 'End', '9', 'Shift+Tab', '4'],
+     ends: {Edit1: '4', Edit2: '19', focus: 'Edit1', box: null}},
+    {name: 'a selection made with Shift, typed over; Ctrl+A, which the filter refuses with its box',
+     keys: ['Shift+Home', '3', 'Shift+ArrowLeft', '6', 'Control+a', 'Backspace'],
+     ends: {Edit1: '6', focus: 'OK', box: '只能输入数字'}},
+    {name: 'a field emptied, its error box closed, typing on; Tab and Space to the next control',
+     keys: ['Tab', 'Control+a', 'Backspace', 'Enter', '7', 'Tab', ' '],
+     ends: {Edit2: '7', box: null}},
+  ];
+  // Run in the page: the window as shown, the focus (a field's with its selection) and the box.
+  const state = () => {
+    const $ = (id) => document.getElementById(id), f = document.activeElement;
+    const window = Object.fromEntries(['Edit1', 'Edit2', 'Edit3', 'Edit4'].map((id) => [id, $(id).value]));
+    const box = document.querySelector('dialog.orv-box[open] .orv-box-text');
+    const list = document.querySelector('[aria-expanded="true"]');
+    return {...window, bonus: $('CheckBox1').checked, list: list && list.id, focus: f && (f.id || (f.localName === 'button' ? f.textContent : f.localName)),
+            selection: f && f.localName === 'input' ? [f.selectionStart, f.selectionEnd] : null, box: box && box.textContent};
+  };
+  const type = async (page, keys) => {
+    for (const k of keys) await chord(page, ...k.split('+'));
+  };
+
+  test('keys before the module are held, and offered to its filter in order as it runs: as if typed then', async () => {
+    const live = [];
+    for (const row of ROWS) {
+      const {page, release, done} = await held();
+      try {
+        release();
+        await drawn(page);
+        await type(page, row.keys);
+        live.push(await page.evaluate(state));
+        if (process.env.SHOW_LIVE) console.log(row.name, JSON.stringify(live.at(-1)));
+        for (const [k, v] of Object.entries(row.ends)) assert.equal(live.at(-1)[k], v, `${row.name}, typed once the module runs: ${k}`);
+      } finally {
+        await done();
+      }
+    }
+    for (const [i, row] of ROWS.entries()) {
+      const {page, release, done} = await held();
+      try {
+        await until(page, 'the markup gives the initial level the caret', () => document.activeElement?.id === 'Edit1');
+        const before = await page.evaluate(state);
+        await type(page, row.keys);
+        assert.deepEqual(await page.evaluate(state), before, `${row.name}: nothing done before the module runs`);
+        release();
+        await until(page, `${row.name}: typed before the module, the window as when typed after it (${JSON.stringify(live[i])})`,
+                    `JSON.stringify((${state})()) === ${JSON.stringify(JSON.stringify(live[i]))}`);
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await done();
+      }
     }
   });
 });
