@@ -7,9 +7,10 @@
 // page is inert, so no user event reaches C++ then.
 //
 // The page may hold the window's elements already, as its markup, written at build time by these
-// same peers (the program run by the build, app/web/PageMarkup.js), so that the browser draws the window while the module is
-// still loading: the peers then take those elements over in the order they were made instead of
-// making new ones, and set on them what they set on new ones.
+// same peers (the program run by the build, app/web/PageMarkup.js), so that the browser draws the
+// window while the module is still loading: the peers then take those elements over in the order
+// they were made instead of making new ones, and set on them what they set on new ones. The keys
+// the window is given meanwhile are held (WebEarlyInput.js) and offered to it once it is shown.
 mergeInto(LibraryManager.library, {
   $OrvPage__deps: ['malloc', 'free'],
   $OrvPage: {
