@@ -276,12 +276,8 @@ mergeInto(LibraryManager.library, {
   orv_page_field_backspace__deps: ['$OrvPage'],
   orv_page_field_backspace: function(handle) {
     var f = OrvPage.get(handle), start = f.selectionStart, end = f.selectionEnd;
-    if (start === end) {
-      if (start === 0) return;
-      var low = f.value.charCodeAt(start - 1);
-      start -= low >= 0xDC00 && low <= 0xDFFF && start >= 2 ? 2 : 1;
-    }
-    f.setRangeText('', start, end, 'end');
+    if (start === end) start = OrvPage.edge(f.value, start, -1, false);
+    if (start !== end) f.setRangeText('', start, end, 'end');
   },
   orv_page_listen_edit__deps: ['$OrvPage'],
   orv_page_listen_edit: function(handle, peer) { OrvPage.listenEdit(OrvPage.get(handle), peer); },
