@@ -30,7 +30,9 @@
     var last = held[held.length - 1], field = document.activeElement;
     if (!last || last.clipboard !== '') return;
     if (e.type === 'paste') last.clipboard = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
-    else if (field && typeof field.selectionStart === 'number') last.clipboard = field.value.slice(field.selectionStart, field.selectionEnd);
+    else if (field && typeof field.selectionStart === 'number') {
+      last.clipboard = field.value.slice(field.selectionStart, field.selectionEnd);
+    }
   };
   ['paste', 'copy', 'cut'].forEach(function(type) { on(type, clipboard); });
   on('compositionstart', function(e) {
@@ -48,7 +50,9 @@
     if (e.data) held.push({text: e.data});
   });
   var refuse = function(e) { e.preventDefault(); };
-  ['mousedown', 'click', 'dblclick', 'auxclick', 'contextmenu', 'dragstart', 'drop'].forEach(function(type) { on(type, refuse); });
+  ['mousedown', 'click', 'dblclick', 'auxclick', 'contextmenu', 'dragstart', 'drop'].forEach(function(type) {
+    on(type, refuse);
+  });
   on('touchstart', refuse, {capture: true, passive: false});
   window.OrvEarlyInput = {
     // What was held, in order; nothing is held from then on.

@@ -132,7 +132,8 @@ mergeInto(LibraryManager.library, {
     // Text typed into a field, offered as the browser offers it.
     type: function(f, text) {
       if (OrvPage.editable(f)) {
-        f.dispatchEvent(new InputEvent('beforeinput', {inputType: 'insertText', data: text, bubbles: true, cancelable: true, composed: true}));
+        f.dispatchEvent(new InputEvent('beforeinput', {inputType: 'insertText', data: text, bubbles: true, cancelable: true,
+                                                       composed: true}));
       }
     },
     // The field's text changed as by the browser's own editing: the text between start and end
@@ -151,7 +152,9 @@ mergeInto(LibraryManager.library, {
         return i + (at(i) >= 0xD800 && at(i) <= 0xDBFF ? 2 : 1);
       };
       var inside = function(i) { return step < 0 ? i > 0 : i < text.length; };
-      var letter = function(i) { return /[\p{L}\p{N}_]/u.test(String.fromCodePoint(text.codePointAt(step < 0 ? over(i) : i))); };
+      var letter = function(i) {
+        return /[\p{L}\p{N}_]/u.test(String.fromCodePoint(text.codePointAt(step < 0 ? over(i) : i)));
+      };
       if (!word) return inside(position) ? over(position) : position;
       while (inside(position) && !letter(position)) position = over(position);
       while (inside(position) && letter(position)) position = over(position);
@@ -171,7 +174,9 @@ mergeInto(LibraryManager.library, {
       if (Array.from(k.key).length === 1 && (plain || (k.ctrlKey && k.altKey))) return OrvPage.type(f, k.key);
       if (k.clipboard !== null && k.clipboard !== undefined) {
         var lower = k.key.toLowerCase();
-        if (lower === 'v' || (k.key === 'Insert' && k.shiftKey)) return OrvPage.edit(f, k.clipboard.replace(/[\r\n]/g, ''), start, end, 'insertFromPaste');
+        if (lower === 'v' || (k.key === 'Insert' && k.shiftKey)) {
+          return OrvPage.edit(f, k.clipboard.replace(/[\r\n]/g, ''), start, end, 'insertFromPaste');
+        }
         if (navigator.clipboard && k.clipboard) navigator.clipboard.writeText(k.clipboard).catch(function() {});
         if (lower === 'x' || k.key === 'Delete') OrvPage.edit(f, '', start, end, 'deleteByCut');
         return;
@@ -329,8 +334,8 @@ mergeInto(LibraryManager.library, {
     document.body.appendChild(dialog);
     var handle = OrvPage.add(dialog);
     var focus = document.activeElement;
-    var box = OrvPage.boxes[handle] = {focus: focus, resolve: null,
-                                       caret: focus && OrvPage.isField(focus) ? [focus.selectionStart, focus.selectionEnd, focus.selectionDirection] : null};
+    var caret = focus && OrvPage.isField(focus) ? [focus.selectionStart, focus.selectionEnd, focus.selectionDirection] : null;
+    var box = OrvPage.boxes[handle] = {focus: focus, caret: caret, resolve: null};
     // The waiting handler resumes as the box closes, in the same task: the dialog's own close
     // event comes in a later one, after which a key already meant for the window could be lost.
     var close = function() {

@@ -117,7 +117,8 @@ describe('the window before its module', () => {
     const window = Object.fromEntries(['Edit1', 'Edit2', 'Edit3', 'Edit4'].map((id) => [id, $(id).value]));
     const box = document.querySelector('dialog.orv-box[open] .orv-box-text');
     const list = document.querySelector('[aria-expanded="true"]');
-    return {...window, bonus: $('CheckBox1').checked, list: list && list.id, focus: f && (f.id || (f.localName === 'button' ? f.textContent : f.localName)),
+    return {...window, bonus: $('CheckBox1').checked, list: list && list.id,
+            focus: f && (f.id || (f.localName === 'button' ? f.textContent : f.localName)),
             selection: f && f.localName === 'input' ? [f.selectionStart, f.selectionEnd] : null, box: box && box.textContent};
   };
   const type = async (page, keys) => {
@@ -133,7 +134,6 @@ describe('the window before its module', () => {
         await drawn(page);
         await type(page, row.keys);
         live.push(await page.evaluate(state));
-        if (process.env.SHOW_LIVE) console.log(row.name, JSON.stringify(live.at(-1)));
         for (const [k, v] of Object.entries(row.ends)) assert.equal(live.at(-1)[k], v, `${row.name}, typed once the module runs: ${k}`);
       } finally {
         await done();
