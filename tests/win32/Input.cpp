@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Poll.h"
 #include "platform/win32/Win32Text.h"
 
 namespace {
@@ -128,13 +129,8 @@ bool HoldsMouse(DWORD thread) {
 }
 
 // Whether the thread holds the mouse, or no longer holds it, by PressTakenMs.
-bool Soon(DWORD thread, bool holds) {
-    const DWORD start = GetTickCount();
-    while (HoldsMouse(thread) != holds) {
-        if (GetTickCount() - start >= PressTakenMs) return false;
-        Sleep(2);
-    }
-    return true;
+bool HoldsMouseSoon(DWORD thread, bool holds) {
+    return PollUntil([&] { return HoldsMouse(thread) == holds; }, PressTakenMs, 2);
 }
 
 // The pointer moved to the point, where it stays once the program under it has been through its
@@ -172,7 +168,7 @@ DWORD PressTaken(POINT p) {
     for (int attempt = 1; attempt <= 3; ++attempt) {
         PointAt(p, under);
         TInput().ButtonDown().SendOneByOne(ClickPauseMs);
-        if (Soon(thread, true)) break;
+        if (HoldsMouseSoon(thread, true)) break;
         std::printf("the press at (%ld, %ld) was not taken in %lu ms; pressed again\n", p.x, p.y,
                     static_cast<unsigned long>(PressTakenMs));
     }
@@ -182,7 +178,7 @@ DWORD PressTaken(POINT p) {
 void ReleaseTaken(POINT p, DWORD thread) {
     for (int attempt = 1; attempt <= 3; ++attempt) {
         TInput().ButtonUp().SendOneByOne(ClickPauseMs);
-        if (Soon(thread, false)) return;
+        if (HoldsMouseSoon(thread, false)) return;
         std::printf("the release at (%ld, %ld) was not taken in %lu ms; released again\n", p.x, p.y,
                     static_cast<unsigned long>(PressTakenMs));
     }

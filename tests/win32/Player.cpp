@@ -5,19 +5,15 @@
 
 #include "Dialog.h"
 #include "Input.h"
+#include "Poll.h"
 #include "platform/win32/Win32Text.h"
 
 namespace {
 
-// WaitFor, polling often: most steps take a few milliseconds, and a burst has thousands.
+// A wait polled often: most steps take a few milliseconds, and a burst has thousands.
 template <class Cond>
 bool Soon(Cond cond, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!cond()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(2);
-    }
-    return true;
+    return PollUntil(cond, timeoutMs, 2);
 }
 
 int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Input.h"
+#include "Poll.h"
 
 // Expected DPI of the screen the tests run on (ORV_WINE_DPI, default 96).
 UINT TestDpi();
@@ -30,15 +31,10 @@ std::vector<HWND> ChildrenInZOrder(HWND parent);
 // Wine under CPU emulation, beside other tests on a busy machine), so that only a hang reaches it.
 constexpr DWORD Deadline = 60000;
 
-// Polls cond until it holds, every pollMs, for up to the deadline by the clock; whether it held.
+// Polls cond until it holds, every pollMs, for up to the deadline; whether it held.
 template <class Cond>
 bool WaitFor(Cond cond, DWORD pollMs = 20) {
-    const DWORD start = GetTickCount();
-    while (!cond()) {
-        if (GetTickCount() - start >= Deadline) return cond();
-        Sleep(pollMs);
-    }
-    return true;
+    return PollUntil(cond, Deadline, pollMs);
 }
 
 // A process's top-level windows of a class (dialogs, menus, lists), in z-order: the visible ones,
