@@ -1,8 +1,9 @@
-// The window's markup: the program itself, run at build time under Node.js in a document of its
-// own (this script, put before the program's glue), prints the body of that document as HTML
-// once its start is done, with the window made and shown as the page holds it then. The build
-// writes it into index.html, so the browser draws the window while the module loads; the peers
-// take those elements over then (platform/web/WebPage.js).
+// The window's markup: the program itself, run once at build time under Node.js in a document of
+// its own (this script, run before the program's glue by KeepStart.mjs), prints the body of that
+// document as HTML once its start is done, with the window made and shown as the page holds it
+// then. The build writes it into index.html, so the browser draws the window while the module
+// loads; the calls of that same start, made again on the page, take those elements over then
+// (platform/web/WebPage.js, WebStart.js).
 // The document has just what the peers use of a browser's while they make and show a window
 // (elements, attributes, inline styles, texts, a field's value, a box's check, the focus, which
 // the markup gives as autofocus), nothing drawn and no event ever raised.

@@ -124,43 +124,52 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('resize', function(e) { if (e.isTrusted) close(); });
       // The page's scrolling only: a field scrolls its own text too, as it loses the focus.
       window.addEventListener('scroll', close);
-    }
+    },
+    // The lists' calls of OrvPage.op (WebPage.js).
+    ops: {
+      createList: function(parent, id, entryHeight) {
+        var list = OrvPage.make('div', OrvPage.get(parent));
+        list.className = 'orv-list';
+        list.tabIndex = 0;
+        list.setAttribute('role', 'combobox');
+        list.setAttribute('aria-haspopup', 'listbox');
+        list.setAttribute('aria-expanded', 'false');
+        list.setAttribute('aria-controls', id + '-list');
+        var value = OrvPage.make('span', list);
+        value.className = 'orv-list-value';
+        var popup = OrvPage.make('div', document.body);
+        popup.className = 'orv-list-popup';
+        popup.id = id + '-list';
+        popup.setAttribute('role', 'listbox');
+        popup.hidden = true;
+        popup.style.setProperty('--orv-entry', entryHeight + 'px');
+        list.orvList = {value: value, popup: popup, options: [], chosen: -1, marked: -1, open: false, entryHeight: entryHeight};
+        return OrvPage.add(list);
+      },
+      addListEntry: function(handle, text) {
+        var s = OrvPage.get(handle).orvList;
+        var option = OrvPage.make('div', s.popup);
+        option.className = 'orv-list-entry';
+        option.id = s.popup.id + '-' + s.options.length;
+        option.setAttribute('role', 'option');
+        option.setAttribute('aria-selected', 'false');
+        option.textContent = text;
+        s.options.push(option);
+      },
+      setListIndex: function(handle, index) { OrvList.show(OrvPage.get(handle), index); },
+      listenList: function(handle, peer) { OrvList.listen(OrvPage.get(handle), peer); },
+    },
   },
+  $OrvList__postset: 'Object.assign(OrvPage.ops, OrvList.ops);',
 
   orv_page_create_list__deps: ['$OrvPage', '$OrvList'],
   orv_page_create_list: function(parent, name, entryHeight) {
-    var id = UTF8ToString(name);
-    var list = OrvPage.make('div', OrvPage.get(parent));
-    list.className = 'orv-list';
-    list.tabIndex = 0;
-    list.setAttribute('role', 'combobox');
-    list.setAttribute('aria-haspopup', 'listbox');
-    list.setAttribute('aria-expanded', 'false');
-    list.setAttribute('aria-controls', id + '-list');
-    var value = OrvPage.make('span', list);
-    value.className = 'orv-list-value';
-    var popup = OrvPage.make('div', document.body);
-    popup.className = 'orv-list-popup';
-    popup.id = id + '-list';
-    popup.setAttribute('role', 'listbox');
-    popup.hidden = true;
-    popup.style.setProperty('--orv-entry', entryHeight + 'px');
-    list.orvList = {value: value, popup: popup, options: [], chosen: -1, marked: -1, open: false, entryHeight: entryHeight};
-    return OrvPage.add(list);
+    return OrvPage.op('createList', parent, UTF8ToString(name), entryHeight);
   },
   orv_page_add_list_entry__deps: ['$OrvPage', '$OrvList'],
-  orv_page_add_list_entry: function(handle, text) {
-    var s = OrvPage.get(handle).orvList;
-    var option = OrvPage.make('div', s.popup);
-    option.className = 'orv-list-entry';
-    option.id = s.popup.id + '-' + s.options.length;
-    option.setAttribute('role', 'option');
-    option.setAttribute('aria-selected', 'false');
-    option.textContent = UTF8ToString(text);
-    s.options.push(option);
-  },
+  orv_page_add_list_entry: function(handle, text) { OrvPage.op('addListEntry', handle, UTF8ToString(text)); },
   orv_page_set_list_index__deps: ['$OrvPage', '$OrvList'],
-  orv_page_set_list_index: function(handle, index) { OrvList.show(OrvPage.get(handle), index); },
+  orv_page_set_list_index: function(handle, index) { OrvPage.op('setListIndex', handle, index); },
   orv_page_listen_list__deps: ['$OrvPage', '$OrvList'],
-  orv_page_listen_list: function(handle, peer) { OrvList.listen(OrvPage.get(handle), peer); },
+  orv_page_listen_list: function(handle, peer) { OrvPage.op('listenList', handle, peer); },
 });

@@ -6,11 +6,15 @@
 // The handlers may open a box and wait in it (Asyncify, see WebBox.cpp); while one waits the
 // page is inert, so no user event reaches C++ then.
 //
-// The page may hold the window's elements already, as its markup, written at build time by these
-// same peers (the program run by the build, app/web/PageMarkup.js), so that the browser draws the
-// window while the module is still loading: the peers then take those elements over in the order
-// they were made instead of making new ones, and set on them what they set on new ones. The keys
-// the window is given meanwhile are held (WebEarlyInput.js) and offered to it once it is shown.
+// Every change the peers make to the page, and every listener they set, is a call of OrvPage.op:
+// by name, with the page's own values (strings decoded). The build runs the program's start once
+// and keeps it as those calls and the module's memory as the start left it (WebStart.js); the page
+// then makes the same calls again instead of running the start. They find the window in the
+// page's markup, which the build printed from that same run (app/web/PageMarkup.js), so that the
+// browser draws the window while the module is still loading: the peers take those elements over
+// in the order they were made instead of making new ones, and set on them what they set on new
+// ones. The keys the window is given meanwhile are held (WebEarlyInput.js) and offered to it once
+// it is shown.
 mergeInto(LibraryManager.library, {
   $OrvPage__deps: ['malloc', 'free'],
   $OrvPage: {
@@ -26,6 +30,18 @@ mergeInto(LibraryManager.library, {
       return OrvPage.caps[code] || 0;
     },
     get: function(handle) { return OrvPage.elements[handle]; },
+    // The calls kept while the build runs the start (WebStart.js), or null.
+    log: null,
+    op: function(name) {
+      var args = Array.prototype.slice.call(arguments, 1);
+      if (OrvPage.log) OrvPage.log.push([name].concat(args));
+      return OrvPage.ops[name].apply(null, args);
+    },
+    // What the program asks of the browser: which no kept start can hold, as the build's own
+    // document knows none of it.
+    asks: function(what) {
+      if (OrvPage.log) throw new Error('the program asked the page for ' + what + ' while it started');
+    },
     add: function(element) { OrvPage.elements.push(element); return OrvPage.elements.length - 1; },
     // An element of tag, the last child of parent: the next one of the page's markup when that is
     // where it stands, else a new one. Every element made goes last into its parent, so the
@@ -218,82 +234,102 @@ mergeInto(LibraryManager.library, {
       var box = OrvPage.boxes[handle];
       return new Promise(function(resolve) { box.resolve = resolve; });
     },
+    // The calls of op, by name (WebComboBox.js adds the lists' own).
+    ops: {
+      create: function(tag, parent) { return OrvPage.add(OrvPage.make(tag, parent ? OrvPage.get(parent) : document.body)); },
+      setAttribute: function(handle, name, value) { OrvPage.get(handle).setAttribute(name, value); },
+      removeAttribute: function(handle, name) { OrvPage.get(handle).removeAttribute(name); },
+      setStyle: function(handle, name, value) { OrvPage.get(handle).style.setProperty(name, value); },
+      setBounds: function(handle, left, top, width, height) {
+        var s = OrvPage.get(handle).style;
+        s.left = left + 'px';
+        s.top = top + 'px';
+        if (width >= 0) s.width = width + 'px';
+        if (height >= 0) s.height = height + 'px';
+      },
+      setText: function(handle, text) { OrvPage.get(handle).textContent = text; },
+      setTitle: function(text) { document.title = text; },
+      focus: function(handle) { OrvPage.get(handle).focus(); },
+      // The window is shown: what was typed before, held by the page (WebEarlyInput.js), is
+      // offered to it once the program's start is done.
+      replayEarlyInput: function() {
+        if (typeof window === 'undefined' || !window.OrvEarlyInput) return;
+        var held = window.OrvEarlyInput.take();
+        if (held.length) queueMicrotask(function() { OrvPage.replay(held); });
+      },
+      // The caret after the text, where setting another text puts it: also in a field of the
+      // page's markup, which shows that text already.
+      setFieldValue: function(handle, value) {
+        var f = OrvPage.get(handle);
+        if (f.value !== value) f.value = value;
+        else f.setSelectionRange(value.length, value.length);
+      },
+      // Replaces the selection by the character, the caret after it, as typing does.
+      fieldInsert: function(handle, character) {
+        var f = OrvPage.get(handle);
+        f.setRangeText(String.fromCodePoint(character), f.selectionStart, f.selectionEnd, 'end');
+      },
+      // Deletes the selection, or else the character before the caret, as Backspace does.
+      fieldBackspace: function(handle) {
+        var f = OrvPage.get(handle), start = f.selectionStart, end = f.selectionEnd;
+        if (start === end) start = OrvPage.edge(f.value, start, -1, false);
+        if (start !== end) f.setRangeText('', start, end, 'end');
+      },
+      listenEdit: function(handle, peer) { OrvPage.listenEdit(OrvPage.get(handle), peer); },
+      setChecked: function(handle, checked) { OrvPage.get(handle).checked = !!checked; },
+      listenCheck: function(handle, peer) {
+        var box = OrvPage.get(handle);
+        box.addEventListener('change', function() { OrvPage.call('orv_web_check_clicked', peer, box.checked ? 1 : 0); });
+      },
+    },
   },
 
   orv_page_create__deps: ['$OrvPage'],
-  orv_page_create: function(tag, parent) {
-    return OrvPage.add(OrvPage.make(UTF8ToString(tag), parent ? OrvPage.get(parent) : document.body));
-  },
+  orv_page_create: function(tag, parent) { return OrvPage.op('create', UTF8ToString(tag), parent); },
   orv_page_set_attribute__deps: ['$OrvPage'],
   orv_page_set_attribute: function(handle, name, value) {
-    OrvPage.get(handle).setAttribute(UTF8ToString(name), UTF8ToString(value));
+    OrvPage.op('setAttribute', handle, UTF8ToString(name), UTF8ToString(value));
   },
   orv_page_remove_attribute__deps: ['$OrvPage'],
-  orv_page_remove_attribute: function(handle, name) { OrvPage.get(handle).removeAttribute(UTF8ToString(name)); },
+  orv_page_remove_attribute: function(handle, name) { OrvPage.op('removeAttribute', handle, UTF8ToString(name)); },
   orv_page_set_style__deps: ['$OrvPage'],
-  orv_page_set_style: function(handle, name, value) {
-    OrvPage.get(handle).style.setProperty(UTF8ToString(name), UTF8ToString(value));
-  },
+  orv_page_set_style: function(handle, name, value) { OrvPage.op('setStyle', handle, UTF8ToString(name), UTF8ToString(value)); },
   orv_page_set_bounds__deps: ['$OrvPage'],
-  orv_page_set_bounds: function(handle, left, top, width, height) {
-    var s = OrvPage.get(handle).style;
-    s.left = left + 'px';
-    s.top = top + 'px';
-    if (width >= 0) s.width = width + 'px';
-    if (height >= 0) s.height = height + 'px';
-  },
+  orv_page_set_bounds: function(handle, left, top, width, height) { OrvPage.op('setBounds', handle, left, top, width, height); },
   orv_page_set_text__deps: ['$OrvPage'],
-  orv_page_set_text: function(handle, text) { OrvPage.get(handle).textContent = UTF8ToString(text); },
-  orv_page_set_title: function(text) { document.title = UTF8ToString(text); },
+  orv_page_set_text: function(handle, text) { OrvPage.op('setText', handle, UTF8ToString(text)); },
+  orv_page_set_title__deps: ['$OrvPage'],
+  orv_page_set_title: function(text) { OrvPage.op('setTitle', UTF8ToString(text)); },
   orv_page_focus__deps: ['$OrvPage'],
-  orv_page_focus: function(handle) { OrvPage.get(handle).focus(); },
-  // The window is shown: what was typed before, held by the page (WebEarlyInput.js), is offered
-  // to it once the program's start is done.
+  orv_page_focus: function(handle) { OrvPage.op('focus', handle); },
   orv_page_replay_early_input__deps: ['$OrvPage'],
-  orv_page_replay_early_input: function() {
-    if (typeof window === 'undefined' || !window.OrvEarlyInput) return;
-    var held = window.OrvEarlyInput.take();
-    if (held.length) queueMicrotask(function() { OrvPage.replay(held); });
-  },
+  orv_page_replay_early_input: function() { OrvPage.op('replayEarlyInput'); },
   // The viewport's size in CSS pixels into size[0], size[1].
+  orv_page_viewport__deps: ['$OrvPage'],
   orv_page_viewport: function(size) {
+    OrvPage.asks('the viewport');
     HEAP32[size >> 2] = document.documentElement.clientWidth;
     HEAP32[(size >> 2) + 1] = document.documentElement.clientHeight;
   },
 
   orv_page_field_value__deps: ['$OrvPage'],
-  orv_page_field_value: function(handle) { return allocateUTF8(OrvPage.get(handle).value); },
+  orv_page_field_value: function(handle) {
+    OrvPage.asks('a field\'s text');
+    return allocateUTF8(OrvPage.get(handle).value);
+  },
   orv_page_set_field_value__deps: ['$OrvPage'],
-  // The caret after the text, where setting another text puts it: also in a field of the page's
-  // markup, which shows that text already.
-  orv_page_set_field_value: function(handle, text) {
-    var f = OrvPage.get(handle), value = UTF8ToString(text);
-    if (f.value !== value) f.value = value;
-    else f.setSelectionRange(value.length, value.length);
-  },
-  // Replaces the selection by the character, the caret after it, as typing does.
+  orv_page_set_field_value: function(handle, text) { OrvPage.op('setFieldValue', handle, UTF8ToString(text)); },
   orv_page_field_insert__deps: ['$OrvPage'],
-  orv_page_field_insert: function(handle, character) {
-    var f = OrvPage.get(handle);
-    f.setRangeText(String.fromCodePoint(character), f.selectionStart, f.selectionEnd, 'end');
-  },
-  // Deletes the selection, or else the character before the caret, as Backspace does.
+  orv_page_field_insert: function(handle, character) { OrvPage.op('fieldInsert', handle, character); },
   orv_page_field_backspace__deps: ['$OrvPage'],
-  orv_page_field_backspace: function(handle) {
-    var f = OrvPage.get(handle), start = f.selectionStart, end = f.selectionEnd;
-    if (start === end) start = OrvPage.edge(f.value, start, -1, false);
-    if (start !== end) f.setRangeText('', start, end, 'end');
-  },
+  orv_page_field_backspace: function(handle) { OrvPage.op('fieldBackspace', handle); },
   orv_page_listen_edit__deps: ['$OrvPage'],
-  orv_page_listen_edit: function(handle, peer) { OrvPage.listenEdit(OrvPage.get(handle), peer); },
+  orv_page_listen_edit: function(handle, peer) { OrvPage.op('listenEdit', handle, peer); },
 
   orv_page_set_checked__deps: ['$OrvPage'],
-  orv_page_set_checked: function(handle, checked) { OrvPage.get(handle).checked = !!checked; },
+  orv_page_set_checked: function(handle, checked) { OrvPage.op('setChecked', handle, checked); },
   orv_page_listen_check__deps: ['$OrvPage'],
-  orv_page_listen_check: function(handle, peer) {
-    var box = OrvPage.get(handle);
-    box.addEventListener('change', function() { OrvPage.call('orv_web_check_clicked', peer, box.checked ? 1 : 0); });
-  },
+  orv_page_listen_check: function(handle, peer) { OrvPage.op('listenCheck', handle, peer); },
 
   // A modal box: its caption, the text, one "OK"; with the stop icon when stop is set. Opened
   // over the inert page and measured: its size into size[0], size[1]. For the error box the text
@@ -301,6 +337,7 @@ mergeInto(LibraryManager.library, {
   // its height.
   orv_page_open_box__deps: ['$OrvPage'],
   orv_page_open_box: function(stop, caption, text, size) {
+    OrvPage.asks('a box');
     var dialog = document.createElement('dialog');
     dialog.className = 'orv-box';
     var title = document.createElement('div');

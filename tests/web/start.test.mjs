@@ -1,7 +1,8 @@
 // The window before its module runs: the page's markup holds it, drawn at once, and the program
 // takes it over. That markup is what the peers make of the window themselves, it stands where the
 // window stays, and the keys it is given before the program can filter them are held for the
-// program. With ORV_BROWSER=firefox the same in Firefox.
+// program. The program's start, run by the build and kept, leaves the page as the program's own
+// start does. With ORV_BROWSER=firefox the same in Firefox.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
@@ -10,6 +11,9 @@ import {join} from 'node:path';
 import {DEADLINE, chord, drawn, launch, serve, site, until} from './Page.mjs';
 
 const SCRIPT = '/orvanthe-calc.js';
+// The module as linked, which runs its start itself: the site's begins where the build's run of
+// that start ended.
+const linked = process.env.ORV_WEB_MODULE || join(site, '..', 'module');
 
 // Run in the page: every element of the body as the player and assistive technology meet it, in
 // document order: its tag, attributes, inline style declarations, a field's value and check (with
@@ -35,20 +39,30 @@ const focusMarked = (list) => list.map((e) => ({
 }));
 const corner = (page) => page.$eval('#Form1', (w) => [w.offsetLeft, w.offsetTop, w.offsetWidth, w.offsetHeight]);
 
-let browser, folder;
+let browser, unmarked, ownStart;
+// A copy of the site, the module as linked in place of the site's, and with its index.html as
+// change gives it.
+async function variant(name, change = (page) => page) {
+  const folder = await mkdtemp(join(tmpdir(), `orv-site-${name}-`));
+  await cp(site, folder, {recursive: true});
+  for (const file of ['orvanthe-calc.js', 'orvanthe-calc.wasm']) await cp(join(linked, file), join(folder, file));
+  const page = await readFile(join(site, 'index.html'), 'utf8');
+  await writeFile(join(folder, 'index.html'), change(page));
+  return folder;
+}
 before(async () => {
   browser = await launch();
-  // The same site with no window in its markup: the page whose program makes every element.
-  folder = await mkdtemp(join(tmpdir(), 'orv-site-unmarked-'));
-  await cp(site, folder, {recursive: true});
-  const page = await readFile(join(site, 'index.html'), 'utf8');
-  const unmarked = page.replace(/<body>\n(?:.*\n)*?(?=<noscript>)/, '<body>\n');
-  assert.notEqual(unmarked, page, 'index.html holds the window');
-  await writeFile(join(folder, 'index.html'), unmarked);
+  // The page whose program makes every element, and the page whose program runs its start.
+  unmarked = await variant('unmarked', (page) => {
+    const changed = page.replace(/<body>\n(?:.*\n)*?(?=<noscript>)/, '<body>\n');
+    assert.notEqual(changed, page, 'index.html holds the window');
+    return changed;
+  });
+  ownStart = await variant('own-start');
 });
 after(async () => {
   await browser?.close();
-  if (folder) await rm(folder, {recursive: true, force: true});
+  for (const folder of [unmarked, ownStart]) if (folder) await rm(folder, {recursive: true, force: true});
 });
 
 // A tab on the site in a context of its own, with the module's script held back by the server
@@ -74,25 +88,25 @@ async function held(root = site) {
 describe('the window before its module', () => {
   test('the markup is the window the peers make, where it stays, and the peers take it over', async () => {
     const marked = await held();
-    const unmarked = await held(folder);
+    const bare = await held(unmarked);
     try {
       const before = await marked.page.evaluate(elements);
       const place = await corner(marked.page);
-      assert.equal(await unmarked.page.$('#Form1'), null, 'the page without markup has no window before its module');
+      assert.equal(await bare.page.$('#Form1'), null, 'the page without markup has no window before its module');
       marked.release();
-      unmarked.release();
+      bare.release();
       await drawn(marked.page);
-      await drawn(unmarked.page);
-      assert.deepEqual(await marked.page.evaluate(elements, true), focusMarked(await unmarked.page.evaluate(elements, true)),
+      await drawn(bare.page);
+      assert.deepEqual(await marked.page.evaluate(elements, true), focusMarked(await bare.page.evaluate(elements, true)),
                        'taken over: the same elements as the peers make, each caret where they put it');
-      assert.deepEqual(before, focusMarked(await unmarked.page.evaluate(elements)), 'the markup: the same elements as the peers make');
+      assert.deepEqual(before, focusMarked(await bare.page.evaluate(elements)), 'the markup: the same elements as the peers make');
       assert.deepEqual(place, [55, 68, 530, 164], 'the window in the middle of the viewport before its module');
       assert.deepEqual(await corner(marked.page), place, 'the window where the markup drew it');
       assert.equal(await marked.page.$$eval('#Edit1', (e) => e.length), 1, 'one window');
       assert.deepEqual(marked.page.errors, []);
     } finally {
       await marked.done();
-      await unmarked.done();
+      await bare.done();
     }
   });
 
@@ -153,6 +167,29 @@ describe('the window before its module', () => {
       } finally {
         await done();
       }
+    }
+  });
+
+  test('the start the build kept leaves the window as the program\'s own start does, and it answers the same', async () => {
+    for (const row of ROWS) {
+      const seen = [];
+      for (const root of [site, ownStart]) {
+        const {page, release, done} = await held(root);
+        try {
+          release();
+          await drawn(page);
+          const shown = await page.evaluate(elements, true);
+          await type(page, row.keys);
+          seen.push({shown, typed: await page.evaluate(state), after: await page.evaluate(elements, true)});
+          assert.deepEqual(page.errors, []);
+        } finally {
+          await done();
+        }
+      }
+      assert.deepEqual(seen[0].shown, seen[1].shown, 'shown: the same elements, each caret where the program put it');
+      assert.deepEqual(seen[0].typed, seen[1].typed, `${row.name}: the same window, focus and box`);
+      for (const [k, v] of Object.entries(row.ends)) assert.equal(seen[0].typed[k], v, `${row.name}: ${k}`);
+      assert.deepEqual(seen[0].after, seen[1].after, `${row.name}: the same elements after`);
     }
   });
 });
