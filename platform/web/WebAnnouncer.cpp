@@ -1,5 +1,7 @@
 #include "WebAnnouncer.h"
 
+#include "WebGraphics.h"
+
 TWebAnnouncer::TWebAnnouncer() : FRegion(CreateElement("div", 0)) {
     // Made with the page, empty: a reader follows a region that is there before it changes.
     SetAttribute(FRegion, "id", "orv-status");
@@ -13,3 +15,5 @@ TWebAnnouncer::TWebAnnouncer() : FRegion(CreateElement("div", 0)) {
 }
 
 void TWebAnnouncer::Say(const std::string& text) { SetElementText(FRegion, text); }
+
+void TWebAnnouncer::UseFont(const TFontDesc& font) { ApplyFont(FRegion, font); }

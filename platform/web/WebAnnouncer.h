@@ -6,11 +6,15 @@
 #include <string>
 
 #include "WebPage.h"
+#include "platform/Graphics.h"
 
 class TWebAnnouncer {
 public:
     TWebAnnouncer();
     void Say(const std::string& text);
+    // Its text in the window's font: the browser then shapes it with the faces it found for the
+    // window as it drew it, instead of looking again for faces with CJK characters as it says.
+    void UseFont(const TFontDesc& font);
 
 private:
     TElement FRegion;

@@ -15,6 +15,7 @@ std::unique_ptr<TFormPeer> TWebBackend::CreatePeers(TForm& form) { return std::m
 void TWebBackend::Run(TForm& mainForm) {
     auto* peer = dynamic_cast<TWebFormPeer*>(mainForm.Peer());
     if (!peer) return;
+    if (FAnnouncer) FAnnouncer->UseFont(mainForm.Font().Desc());
     peer->Show();
     // The browser's event loop dispatches from here on. main() must not return, or the
     // application and its forms would be destroyed under the page: the program leaves it with

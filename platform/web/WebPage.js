@@ -32,6 +32,9 @@ mergeInto(LibraryManager.library, {
     get: function(handle) { return OrvPage.elements[handle]; },
     // The calls kept while the build runs the start (WebStart.js), or null.
     log: null,
+    // The calls whose whole effect the markup shows on an element it holds: made again on such an
+    // element, they would change nothing.
+    shown: {setAttribute: true, removeAttribute: true, setStyle: true, setBounds: true, setText: true, setChecked: true},
     op: function(name) {
       var args = Array.prototype.slice.call(arguments, 1);
       if (OrvPage.log) OrvPage.log.push([name].concat(args));
@@ -50,6 +53,7 @@ mergeInto(LibraryManager.library, {
       var next = parent.orvNext === undefined ? parent.firstElementChild : parent.orvNext;
       if (next && next.localName === tag) {
         parent.orvNext = next.nextElementSibling;
+        next.orvMarkup = true;
         return next;
       }
       parent.orvNext = null;

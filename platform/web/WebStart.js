@@ -3,8 +3,8 @@
 // build writes into the module as its initial ones, and the calls the start made to the page
 // (OrvPage.op, WebPage.js), which it gives the page (Module.orvStart). A page given them begins
 // where that start ended: its module's memory is that start's already, the same calls are made
-// again on the page, where they find the window in its markup and take it over, and no C++ runs
-// until the first event comes. A module without them runs the start itself. The build's own run,
+// again on the page, where they find the window in its markup and take it over (but for those
+// whose effect the markup shows already), and no C++ runs until the first event comes. A module without them runs the start itself. The build's own run,
 // in a document of its own, gives what it kept to Module.orvKeep. Put before the module's glue,
 // which calls these hooks as it runs.
 Module['preRun'] = [].concat(Module['preRun'] || []);
@@ -20,7 +20,9 @@ if (Module['orvStart']) {
   Module['postRun'].push(function() {
     var calls = JSON.parse(Module['orvStart']);
     delete Module['orvStart'];
-    calls.forEach(function(call) { OrvPage.ops[call[0]].apply(null, call.slice(1)); });
+    calls.forEach(function(call) {
+      if (!(OrvPage.shown[call[0]] && OrvPage.get(call[1]).orvMarkup)) OrvPage.ops[call[0]].apply(null, call.slice(1));
+    });
   });
 } else if (Module['orvKeep']) {
   var orvStack;
