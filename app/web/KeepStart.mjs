@@ -126,4 +126,11 @@ for (const s of parts) {
 }
 writeFileSync(module, Buffer.concat(out));
 writeFileSync(markup, `${printed}\n`);
-writeFileSync(script, `var Module = typeof Module != 'undefined' ? Module : {};\nModule['orvStart'] = ${JSON.stringify(JSON.stringify(kept.calls))};\n${source}`);
+// The script's first line asks Chromium to compile all of it at once, with the script's parse,
+// which it does beside the page's own thread for a script it fetches: every function of the glue
+// runs as the page starts or as the first key comes, and compiled one by one as they are first
+// called they would take the page's thread.
+const calls = JSON.stringify(JSON.stringify(kept.calls));
+const start = ['//# allFunctionsCalledOnLoad', "var Module = typeof Module != 'undefined' ? Module : {};",
+               `Module['orvStart'] = ${calls};`, ''].join('\n');
+writeFileSync(script, start + source);

@@ -143,7 +143,8 @@ mergeInto(LibraryManager.library, {
         popup.setAttribute('role', 'listbox');
         popup.hidden = true;
         popup.style.setProperty('--orv-entry', entryHeight + 'px');
-        list.orvList = {value: value, popup: popup, options: [], chosen: -1, marked: -1, open: false, entryHeight: entryHeight};
+        list.orvList = {value: value, popup: popup, options: [], chosen: -1, marked: -1, open: false,
+                        entryHeight: entryHeight};
         return OrvPage.add(list);
       },
       addListEntry: function(handle, text) {

@@ -34,7 +34,8 @@ mergeInto(LibraryManager.library, {
     log: null,
     // The calls whose whole effect the markup shows on an element it holds: made again on such an
     // element, they would change nothing.
-    shown: {setAttribute: true, removeAttribute: true, setStyle: true, setBounds: true, setText: true, setChecked: true},
+    shown: {setAttribute: true, removeAttribute: true, setStyle: true, setBounds: true, setText: true,
+            setChecked: true},
     op: function(name) {
       var args = Array.prototype.slice.call(arguments, 1);
       if (OrvPage.log) OrvPage.log.push([name].concat(args));
@@ -240,7 +241,9 @@ mergeInto(LibraryManager.library, {
     },
     // The calls of op, by name (WebComboBox.js adds the lists' own).
     ops: {
-      create: function(tag, parent) { return OrvPage.add(OrvPage.make(tag, parent ? OrvPage.get(parent) : document.body)); },
+      create: function(tag, parent) {
+        return OrvPage.add(OrvPage.make(tag, parent ? OrvPage.get(parent) : document.body));
+      },
       setAttribute: function(handle, name, value) { OrvPage.get(handle).setAttribute(name, value); },
       removeAttribute: function(handle, name) { OrvPage.get(handle).removeAttribute(name); },
       setStyle: function(handle, name, value) { OrvPage.get(handle).style.setProperty(name, value); },
@@ -283,7 +286,9 @@ mergeInto(LibraryManager.library, {
       setChecked: function(handle, checked) { OrvPage.get(handle).checked = !!checked; },
       listenCheck: function(handle, peer) {
         var box = OrvPage.get(handle);
-        box.addEventListener('change', function() { OrvPage.call('orv_web_check_clicked', peer, box.checked ? 1 : 0); });
+        box.addEventListener('change', function() {
+          OrvPage.call('orv_web_check_clicked', peer, box.checked ? 1 : 0);
+        });
       },
     },
   },
@@ -297,9 +302,13 @@ mergeInto(LibraryManager.library, {
   orv_page_remove_attribute__deps: ['$OrvPage'],
   orv_page_remove_attribute: function(handle, name) { OrvPage.op('removeAttribute', handle, UTF8ToString(name)); },
   orv_page_set_style__deps: ['$OrvPage'],
-  orv_page_set_style: function(handle, name, value) { OrvPage.op('setStyle', handle, UTF8ToString(name), UTF8ToString(value)); },
+  orv_page_set_style: function(handle, name, value) {
+    OrvPage.op('setStyle', handle, UTF8ToString(name), UTF8ToString(value));
+  },
   orv_page_set_bounds__deps: ['$OrvPage'],
-  orv_page_set_bounds: function(handle, left, top, width, height) { OrvPage.op('setBounds', handle, left, top, width, height); },
+  orv_page_set_bounds: function(handle, left, top, width, height) {
+    OrvPage.op('setBounds', handle, left, top, width, height);
+  },
   orv_page_set_text__deps: ['$OrvPage'],
   orv_page_set_text: function(handle, text) { OrvPage.op('setText', handle, UTF8ToString(text)); },
   orv_page_set_title__deps: ['$OrvPage'],

@@ -4,9 +4,9 @@
 // (OrvPage.op, WebPage.js), which it gives the page (Module.orvStart). A page given them begins
 // where that start ended: its module's memory is that start's already, the same calls are made
 // again on the page, where they find the window in its markup and take it over (but for those
-// whose effect the markup shows already), and no C++ runs until the first event comes. A module without them runs the start itself. The build's own run,
-// in a document of its own, gives what it kept to Module.orvKeep. Put before the module's glue,
-// which calls these hooks as it runs.
+// whose effect the markup shows already), and no C++ runs until the first event comes. A module
+// without them runs the start itself. The build's own run, in a document of its own, gives what
+// it kept to Module.orvKeep. Put before the module's glue, which calls these hooks as it runs.
 Module['preRun'] = [].concat(Module['preRun'] || []);
 Module['postRun'] = [].concat(Module['postRun'] || []);
 if (Module['orvStart']) {
