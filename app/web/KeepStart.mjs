@@ -63,7 +63,6 @@ function sections(bytes) {
   }
   return list;
 }
-const section = (id, body) => [id, ...unsigned(body.length), ...body];
 
 // The globals with the stack's top as the start left it: the one mutable i32 that began at the
 // top the start began with.

@@ -50,7 +50,8 @@ def one_file(site, output):
     page = (site / 'index.html').read_text(encoding='utf-8')
     # Inline, the script is compiled on the page's own thread as it is parsed: compiled at once,
     # as its first line asks of a fetched one, it would hold the window back.
-    script = (site / 'orvanthe-calc.js').read_text(encoding='utf-8').replace('//# allFunctionsCalledOnLoad\n', '', 1)
+    script = (site / 'orvanthe-calc.js').read_text(encoding='utf-8')
+    script = script.replace('//# allFunctionsCalledOnLoad\n', '', 1)
     module = base64.b64encode((site / 'orvanthe-calc.wasm').read_bytes()).decode()
     icon = base64.b64encode((site / 'icon-32.png').read_bytes()).decode()
     # The script stands inside a script element: nothing in it may end that element.
