@@ -33,17 +33,14 @@ fi
 
 displays=()
 
-# The displays the window tests take turns on, offered to CTest as its "display" resource: one
-# each, with the id "dNUMBER" for the display :NUMBER.
+# The displays the window tests take turns on, each taken by one test at a time (ORV_WINE_DISPLAYS,
+# scripts/wine-run.sh), with the id "dNUMBER" for the display :NUMBER.
 mkdir -p build artifacts/win32
-resources=$ROOT/build/win32-displays.json
 for i in $(seq "$(cpu_count)"); do
     start_xvfb 1280x1024 "build/win32-xvfb-$i.log"
     displays+=("d${DISPLAY#:}")
 done
 export ORV_DISPLAY=$DISPLAY
-printf '{"id": "%s", "slots": 1}\n' "${displays[@]}" | paste -sd, |
-    sed 's/.*/{"version": {"major": 1, "minor": 0}, "local": [{"display": [&]}]}/' >"$resources"
 
 # Each display's prefixes, made before any test runs: the build's prefixes first, for the 64-bit
 # and the 32-bit Windows at each DPI (their servers ended, so that nothing writes to them while
@@ -80,12 +77,12 @@ first_starts() {
     for arch in win64 win32; do
         for dpi in 96 144; do
             prefix=build/win32/wine$([ "$arch" = win64 ] || echo 32)-$dpi-$display
-            CTEST_RESOURCE_GROUP_0_DISPLAY="id:$display" ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
+            ORV_WINE_SLOT=$display ORV_DISPLAY=:${display#d} ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
                 scripts/wine-run.sh cmd /c exit && continue
             echo "The first start in $prefix failed; once more, from a stopped server"
             WINEPREFIX="$ROOT/$prefix" wineserver -k 2>/dev/null || true
             WINEPREFIX="$ROOT/$prefix" wineserver -w 2>/dev/null || true
-            CTEST_RESOURCE_GROUP_0_DISPLAY="id:$display" ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
+            ORV_WINE_SLOT=$display ORV_DISPLAY=:${display#d} ORV_WINE_ARCH=$arch ORV_WINE_DPI=$dpi \
                 scripts/wine-run.sh cmd /c exit || return 1
         done
     done
@@ -102,8 +99,9 @@ test_presets() {
     rm -f "$shots"/*.bmp "$shots"/i686/*.bmp
     # Where the window tests save their screenshots, as Wine names the folder (drive Z: is /).
     local where="Z:$(pwd -P)/$shots"
-    ORV_ARTIFACTS=${where//\//\\} ctest --test-dir "$tests" --output-on-failure -j "${#displays[@]}" \
-        --resource-spec-file "$resources" >build/win32-test.log 2>&1 || status=$?
+    # No more tests at once than there are displays: a window test always finds one free.
+    ORV_ARTIFACTS=${where//\//\\} ORV_WINE_DISPLAYS="${displays[*]}" ctest --test-dir "$tests" --output-on-failure \
+        -j "${#displays[@]}" >build/win32-test.log 2>&1 || status=$?
     for bmp in "$shots"/*.bmp "$shots"/i686/*.bmp; do
         [ -e "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
     done

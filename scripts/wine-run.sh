@@ -8,12 +8,12 @@
 #                 display; otherwise Wine draws the frames, as on a display with no window manager
 #   ORV_WINE_WINDOWS  set: the program shows windows and drives them, so it needs its display
 #                 alone; it then waits for any other such program on that display to end first
+#   ORV_WINE_DISPLAYS  ids "dNUMBER" of X displays (scripts/test-win32.sh's): a program that shows
+#                 windows takes one that no other such program holds, and runs in that display's
+#                 own prefixes (the slot "dNUMBER"), so that window tests run side by side
 #   ORV_WINE_SLOT a name: a prefix of its own, a copy of the build's, with a Wine server of its own
 #   ORV_WINE_EXEC set: the script replaces itself with the program, so that its process id is the
 #                 program's (to measure or end it)
-# Under CTest's resource allocation (scripts/test-win32.sh), a test that asks for a "display" is
-# given one of the X displays that script started, as the id "dNUMBER", and runs in that
-# display's own prefixes (the slot "dNUMBER"), so that tests run side by side.
 # Every prefix maps the window font "宋体"/SimSun to the installed CJK font, draws text without
 # smoothing (so a text's pixels carry its exact colour) and, without ORV_WINE_WM, lets Wine draw
 # window frames itself, so that captions show on a display without a window manager.
@@ -33,9 +33,26 @@ export WINELOADER=$WINE
 TEMPLATE=${ORV_WINE_ROOT:-$ROOT/build/win32}/$name-$DPI${ORV_WINE_WM:+-wm}
 export DISPLAY=${ORV_DISPLAY:-${DISPLAY:-:91}}
 slot=${ORV_WINE_SLOT:-}
-if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAY:-}" ]; then
-    slot=${CTEST_RESOURCE_GROUP_0_DISPLAY#id:}   # "id:d93,slots:1"
-    slot=${slot%%,*}
+# A program that shows windows holds its display's lock while it runs (the script's own descriptor,
+# closed for Wine, whose server outlives the program); every other such program on the display
+# waits for it.
+lock() { echo "$(dirname "$TEMPLATE")/display${1//[^0-9]/-}.lock"; }
+held=
+unlocked() { if [ -n "$held" ]; then "$@" {held}>&-; else "$@"; fi; }
+if [ -n "${ORV_WINE_WINDOWS:-}" ] && [ -n "${ORV_WINE_DISPLAYS:-}" ]; then
+    for id in $ORV_WINE_DISPLAYS; do
+        exec {held}>"$(lock ":${id#d}")"
+        if flock -n "$held"; then slot=$id; break; fi
+        exec {held}>&-
+        held=
+    done
+    if [ -z "$held" ]; then
+        # Every display taken (the tests run no more at once than there are displays): the first.
+        id=${ORV_WINE_DISPLAYS%% *}
+        exec {held}>"$(lock ":${id#d}")"
+        flock "$held"
+        slot=$id
+    fi
     export DISPLAY=:${slot#d}
 fi
 export WINEPREFIX=$TEMPLATE${slot:+-$slot}
@@ -105,18 +122,18 @@ copy_template() {
     mv "$tmp" "$WINEPREFIX"
 }
 if [ "$WINEPREFIX" = "$TEMPLATE" ]; then
-    ready "$WINEPREFIX" setup_prefix
+    unlocked ready "$WINEPREFIX" setup_prefix
 else
-    (export WINEPREFIX=$TEMPLATE LOG=$TEMPLATE-setup.log && ready "$TEMPLATE" setup_prefix)
-    ready "$WINEPREFIX" copy_template
+    (export WINEPREFIX=$TEMPLATE LOG=$TEMPLATE-setup.log && unlocked ready "$TEMPLATE" setup_prefix)
+    unlocked ready "$WINEPREFIX" copy_template
 fi
 run=("$WINE" "$@")
-# flock holds the lock itself (-o: not passed on to Wine, whose server outlives the program).
-[ -z "${ORV_WINE_WINDOWS:-}" ] || run=(flock -o "$(dirname "$TEMPLATE")/display${DISPLAY//[^0-9]/-}.lock" "${run[@]}")
+# On the one display given, flock holds the lock itself (-o: not passed on to Wine).
+[ -z "${ORV_WINE_WINDOWS:-}" ] || [ -n "$held" ] || run=(flock -o "$(lock "$DISPLAY")" "${run[@]}")
 # A caller that measures the program (the benchmark) needs its process: the script becomes it.
-[ -z "${ORV_WINE_EXEC:-}" ] || exec "${run[@]}"
+[ -z "${ORV_WINE_EXEC:-}" ] || [ -n "$held" ] || exec "${run[@]}"
 status=0
-"${run[@]}" || status=$?
+unlocked "${run[@]}" || status=$?
 # A program that Wine could not start says nothing itself (its messages are off): say where.
 [ "$status" -eq 0 ] || echo "wine-run.sh: exit code $status from $* (prefix $WINEPREFIX, display $DISPLAY)" >&2
 exit "$status"
