@@ -44,22 +44,30 @@ const signed = (n) => {
     out.push(byte | 0x80);
   }
 };
-function sections(bytes) {
-  const list = [];
-  let at = 8;
-  const read = () => {
-    let value = 0, shift = 0, byte;
-    do {
-      byte = bytes[at++];
-      value |= (byte & 0x7f) << shift;
-      shift += 7;
-    } while (byte & 0x80);
-    return value >>> 0;
+// A reader of bytes from at: a byte, and LEB128 numbers, unsigned or signed (32 bits).
+function reader(bytes, at = 0) {
+  const r = {
+    at,
+    byte: () => bytes[r.at++],
+    number: (signedNumber = false) => {
+      let value = 0, shift = 0, byte;
+      do {
+        byte = bytes[r.at++];
+        value |= (byte & 0x7f) << shift;
+        shift += 7;
+      } while (byte & 0x80);
+      if (signedNumber) return shift < 32 && byte & 0x40 ? value | (-1 << shift) : value;
+      return value >>> 0;
+    },
   };
-  while (at < bytes.length) {
-    const id = bytes[at++], size = read();
-    list.push({id, body: bytes.subarray(at, at + size)});
-    at += size;
+  return r;
+}
+function sections(bytes) {
+  const list = [], r = reader(bytes, 8);
+  while (r.at < bytes.length) {
+    const id = r.byte(), size = r.number();
+    list.push({id, body: bytes.subarray(r.at, r.at + size)});
+    r.at += size;
   }
   return list;
 }
@@ -67,24 +75,15 @@ function sections(bytes) {
 // The globals with the stack's top as the start left it: the one mutable i32 that began at the
 // top the start began with.
 function globals(body, [before, after]) {
-  const out = [], view = {at: 0};
-  const read = () => {
-    let value = 0, shift = 0, byte;
-    do {
-      byte = body[view.at++];
-      value |= (byte & 0x7f) << shift;
-      shift += 7;
-    } while (byte & 0x80);
-    return shift < 32 && byte & 0x40 ? value | (-1 << shift) : value;
-  };
-  const count = read();
+  const out = [], r = reader(body);
+  const count = r.number();
   let found = 0;
   out.push(...unsigned(count));
   for (let i = 0; i < count; ++i) {
-    const type = body[view.at++], mutable = body[view.at++], op = body[view.at++];
+    const type = r.byte(), mutable = r.byte(), op = r.byte();
     if (op !== 0x41 && op !== 0x23) throw new Error(`global ${i} begins with an expression of ${op}`);
-    const value = read();
-    if (body[view.at++] !== 0x0b) throw new Error(`global ${i} has a longer expression`);
+    const value = r.number(op === 0x41);
+    if (r.byte() !== 0x0b) throw new Error(`global ${i} has a longer expression`);
     const stack = type === 0x7f && mutable === 1 && op === 0x41 && value === before;
     if (stack) ++found;
     out.push(type, mutable, op, ...(op === 0x41 ? signed(stack ? after : value) : unsigned(value)), 0x0b);
@@ -110,12 +109,7 @@ function data(memory) {
 const parts = sections(binary);
 const limits = parts.find((s) => s.id === 5)?.body;
 if (!limits || limits[0] !== 1) throw new Error('the module has not one memory of its own');
-let pages = 0;
-for (let at = 2, shift = 0, byte; ; shift += 7) {
-  byte = limits[at++];
-  pages |= (byte & 0x7f) << shift;
-  if (!(byte & 0x80)) break;
-}
+const pages = reader(limits, 2).number();  // the memory's least size: after its count and flags
 if (kept.memory.length > pages * 65536) throw new Error(`the start grew the memory to ${kept.memory.length} bytes`);
 if (parts.some((s) => s.id === 12)) throw new Error('the module counts its data segments: not kept here');
 const out = [binary.subarray(0, 8)];
