@@ -336,6 +336,10 @@ TEST_F(Window, EscAndEnterLeaveItOpen) {
 }
 
 TEST_F(Window, AltF4EndsTheProgramWithCodeZero) {
+    // A key held down is lost when Wine, taking the X focus the window was given, takes the keys'
+    // state from the X server: Alt would be up by the time F4 comes. Once the program has taken a
+    // key, it has taken that focus too.
+    ASSERT_TRUE(program.TookAllInput()) << "the program took no input";
     Chord(VK_MENU, VK_F4);
     EXPECT_EQ(program.WaitForExit(), 0u);
 }
