@@ -58,14 +58,14 @@ def one_file(site, output):
     if re.search(r'</script|<!--', script, re.I):
         sys.exit('orvanthe-calc.js holds a text that would end its script element')
     page = replace_once(page, r'<link rel="manifest"[^>]*>\n', '', 'manifest links')
-    page = replace_once(page, r'<!--[^\n]*-->\n<link rel="preload"[^>]*>\n', '', 'preloads')
+    page = replace_once(page, r'<!--[^>]*-->\n(<link rel="preload"[^>]*>\n)+', '', 'preloads')
     page = replace_once(page, r'<link rel="apple-touch-icon"[^>]*>\n', '', 'touch icons')
     page = replace_once(page, r'href="icon-32\.png"', f'href="data:image/png;base64,{icon}"', 'icons')
     page = replace_once(page, r'(?s)<script>\n// Offline.*?</script>\n',
                         '<script>\n// The module is inside this file, as its bytes.\n'
                         f'var Module = {{wasmBinary: Uint8Array.from(atob("{module}"), (c) => c.charCodeAt(0))}};\n'
                         '</script>\n', 'service worker scripts')
-    page = replace_once(page, r'<script src="orvanthe-calc\.js" async></script>',
+    page = replace_once(page, r"(?s)<script>\n// The module's script runs.*?</script>",
                         f'<script>\n{script}\n</script>', 'module scripts')
     output.write_text(page, encoding='utf-8')
 
