@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {DEADLINE, chord, drawn, launch, serve, site, until} from './Page.mjs';
+import {DEADLINE, DEVTOOLS_ONLY, chord, drawn, launch, serve, site, until} from './Page.mjs';
 
 const SCRIPT = '/orvanthe-calc.js';
 // The module as linked, which runs its start itself: the site's begins where the build's run of
@@ -167,6 +167,28 @@ describe('the window before its module', () => {
       } finally {
         await done();
       }
+    }
+  });
+
+  test('a page opened in the background, which draws no frame, runs its module all the same', {skip: DEVTOOLS_ONLY}, async () => {
+    const running = await serve(site);
+    const context = await browser.createBrowserContext();
+    try {
+      await context.newPage();  // the tab in front
+      const cdp = await browser.target().createCDPSession();
+      await cdp.send('Target.createTarget', {url: running.url, background: true, browserContextId: context.id});
+      const page = await (await context.waitForTarget((t) => t.url() === running.url)).page();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(e));
+      assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+      // Polled by a timer: a hidden page runs no frame callbacks.
+      await page.waitForFunction(() => !('OrvEarlyInput' in window) && document.activeElement?.id === 'Edit1',
+                                 {polling: 50, timeout: DEADLINE});
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+      running.server.closeAllConnections();
+      running.server.close();
     }
   });
 
