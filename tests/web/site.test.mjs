@@ -200,6 +200,41 @@ describe('the site', () => {
     }
   });
 
+  test('a visit from the network fetches the module from its start; one from the store only as it runs', async () => {
+    const {server, url, hold} = await serve(site);
+    const context = await browser.createBrowserContext();
+    try {
+      // With the module's script held back by the server, its .wasm is fetched all the same.
+      const release = hold('/orvanthe-calc.js');
+      const page = await context.newPage();
+      page.setDefaultTimeout(DEADLINE);
+      page.errors = [];
+      page.on('pageerror', (e) => page.errors.push(e));
+      // What asked for the page's .wasm: 'link' for a preload, 'fetch' for the module's own request.
+      await page.evaluateOnNewDocument(() => {
+        self.wasmFetchedBy = () => performance.getEntriesByType('resource')
+          .filter((e) => new URL(e.name).pathname === '/orvanthe-calc.wasm').map((e) => e.initiatorType);
+      });
+      await page.goto(url);
+      await until(page, 'the .wasm fetched before its script has come', () => wasmFetchedBy().includes('link'));
+      release();
+      await drawn(page);
+      await until(page, 'the service worker keeps the page', () => navigator.serviceWorker.controller !== null);
+      await page.reload();
+      await drawn(page);
+      assert.deepEqual(await page.evaluate(() => document.querySelectorAll('link[rel=preload]').length), 0, 'no preload from the store');
+      assert.deepEqual(await page.evaluate(() => wasmFetchedBy()), ['fetch'], 'the .wasm asked for by the module');
+      await page.keyboard.press('End');
+      await page.keyboard.press('5');
+      assert.equal((await shown(page)).Edit3, '100921329');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      server.closeAllConnections();
+      server.close();
+    }
+  });
+
   for (const zoom of [100, 150]) {
     test(`screenshots at ${zoom} %`, async () => {
       const {server, url} = await serve(site);
