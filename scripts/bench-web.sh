@@ -8,7 +8,7 @@
 cd "$ROOT"
 need_build_tools
 need_web bench
-pairs=15 keys=40
+pairs=30 keys=20
 if [ "${1:-}" = "--short" ]; then
     pairs=2 keys=10
 fi

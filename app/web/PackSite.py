@@ -8,7 +8,7 @@
   PackSite.py one-file SITE OUTPUT
       Writes the page as one file that works opened from disk: the site's index.html with its script,
       its module and its icon inside it, and without what only a served site has (the manifest, the
-      service worker, the module's preload).
+      service worker, the fetching of the module).
 """
 import base64
 import hashlib
@@ -58,7 +58,6 @@ def one_file(site, output):
     if re.search(r'</script|<!--', script, re.I):
         sys.exit('orvanthe-calc.js holds a text that would end its script element')
     page = replace_once(page, r'<link rel="manifest"[^>]*>\n', '', 'manifest links')
-    page = replace_once(page, r"(?s)<script>\n// The module's script and its \.wasm, fetched.*?</script>\n", '', 'preloads')
     page = replace_once(page, r'<link rel="apple-touch-icon"[^>]*>\n', '', 'touch icons')
     page = replace_once(page, r'href="icon-32\.png"', f'href="data:image/png;base64,{icon}"', 'icons')
     page = replace_once(page, r'(?s)<script>\n// Offline.*?</script>\n',

@@ -200,7 +200,7 @@ describe('the site', () => {
     }
   });
 
-  test('a visit from the network fetches the module from its start; one from the store only as it runs', async () => {
+  test('the module\'s script and its .wasm are fetched side by side, from the network and from the store', async () => {
     const {server, url, hold} = await serve(site);
     const context = await browser.createBrowserContext();
     try {
@@ -210,7 +210,8 @@ describe('the site', () => {
       page.setDefaultTimeout(DEADLINE);
       page.errors = [];
       page.on('pageerror', (e) => page.errors.push(e));
-      // What asked for the page's .wasm: 'link' for a preload, 'fetch' for the module's own request.
+      // What asked for the page's .wasm: 'link' for the page's preload, 'fetch' for the module's
+      // own request, which only its script makes.
       await page.evaluateOnNewDocument(() => {
         self.wasmFetchedBy = () => performance.getEntriesByType('resource')
           .filter((e) => new URL(e.name).pathname === '/orvanthe-calc.wasm').map((e) => e.initiatorType);
@@ -222,8 +223,7 @@ describe('the site', () => {
       await until(page, 'the service worker keeps the page', () => navigator.serviceWorker.controller !== null);
       await page.reload();
       await drawn(page);
-      assert.deepEqual(await page.evaluate(() => document.querySelectorAll('link[rel=preload]').length), 0, 'no preload from the store');
-      assert.deepEqual(await page.evaluate(() => wasmFetchedBy()), ['fetch'], 'the .wasm asked for by the module');
+      assert.deepEqual(await page.evaluate(() => wasmFetchedBy()), ['link'], 'from the store, the .wasm fetched beside its script');
       await page.keyboard.press('End');
       await page.keyboard.press('5');
       assert.equal((await shown(page)).Edit3, '100921329');
