@@ -20,7 +20,7 @@ const option = (name, fallback) => {
   const i = process.argv.indexOf(name);
   return i > 0 ? Number(process.argv[i + 1]) : fallback;
 };
-const pairs = option('--pairs', 15), keys = option('--keys', 40);
+const pairs = option('--pairs', 30), keys = option('--keys', 20);
 
 // In every page: the time the window's result field is first in the document and then drawn (the
 // frame after it is done: noted by the first task that runs after that frame's paint, which the
