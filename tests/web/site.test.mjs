@@ -50,17 +50,30 @@ function noteModules() {
 // The version of the script and of the module the page runs.
 const running = (page) => page.evaluate(() => ({script: self.orvVersion, module: self.orvModuleVersion}));
 
-// A tab on the site in a context of its own (nothing stored yet), once its service worker keeps it.
-async function visit(context, url) {
+// A new tab in context, noting the page's errors and the versions it runs, not yet on any page.
+async function tab(context) {
   const page = await context.newPage();
   page.setDefaultTimeout(DEADLINE);
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e));
   await page.evaluateOnNewDocument(noteModules);
+  return page;
+}
+const keptByWorker = (page) => until(page, 'the service worker keeps the page', () => navigator.serviceWorker.controller !== null);
+// A tab on the site in a context of its own (nothing stored yet), once its service worker keeps it.
+async function visit(context, url) {
+  const page = await tab(context);
   await page.goto(url);
   await drawn(page);
-  await until(page, 'the service worker keeps the page', () => navigator.serviceWorker.controller !== null);
+  await keptByWorker(page);
   return page;
+}
+// The page answers keys as the calculator does, and has thrown nothing.
+async function answers(page) {
+  await page.keyboard.press('End');
+  await page.keyboard.press('5');
+  assert.equal((await shown(page)).Edit3, '100921329');
+  assert.deepEqual(page.errors, []);
 }
 
 let browser;
@@ -189,10 +202,7 @@ describe('the site', () => {
       hang();
       await page.reload();
       await drawn(page);
-      await page.keyboard.press('End');
-      await page.keyboard.press('5');
-      assert.equal((await shown(page)).Edit3, '100921329');
-      assert.deepEqual(page.errors, []);
+      await answers(page);
     } finally {
       await context.close();
       server.closeAllConnections();
@@ -206,10 +216,7 @@ describe('the site', () => {
     try {
       // With the module's script held back by the server, its .wasm is fetched all the same.
       const release = hold('/orvanthe-calc.js');
-      const page = await context.newPage();
-      page.setDefaultTimeout(DEADLINE);
-      page.errors = [];
-      page.on('pageerror', (e) => page.errors.push(e));
+      const page = await tab(context);
       // What asked for the page's .wasm: 'link' for the page's preload, 'fetch' for the module's
       // own request, which only its script makes.
       await page.evaluateOnNewDocument(() => {
@@ -220,14 +227,11 @@ describe('the site', () => {
       await until(page, 'the .wasm fetched before its script has come', () => wasmFetchedBy().includes('link'));
       release();
       await drawn(page);
-      await until(page, 'the service worker keeps the page', () => navigator.serviceWorker.controller !== null);
+      await keptByWorker(page);
       await page.reload();
       await drawn(page);
       assert.deepEqual(await page.evaluate(() => wasmFetchedBy()), ['link'], 'from the store, the .wasm fetched beside its script');
-      await page.keyboard.press('End');
-      await page.keyboard.press('5');
-      assert.equal((await shown(page)).Edit3, '100921329');
-      assert.deepEqual(page.errors, []);
+      await answers(page);
     } finally {
       await context.close();
       server.closeAllConnections();
