@@ -17,8 +17,11 @@ need_qt bench
 need_win32 bench
 
 pairs=15 warmup=2 keys=40 memory_keys=1000 memory_runs=3 cold_pairs=15
+# Qt's start-up is near its floor's: with 15 rounds its median moved between runs by more than the
+# distance to its target, so it takes 60, with a quarter of the keys each (600 keys, as Wine's).
+qt_pairs=60 qt_keys=10
 if [ "${1:-}" = "--short" ]; then
-    pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2
+    pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2 qt_pairs=3 qt_keys=10
 fi
 
 build_preset qt orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow qt-ControlsEchoWindow desktop_bench
@@ -43,7 +46,7 @@ bench() { "$L/bench/desktop/desktop_bench" --warmup "$warmup" --keys "$keys" --m
     --memory-runs "$memory_runs" "$@" >>"$rows"; }
 
 echo "Qt 6: the calculator beside its floors"
-bench --toolkit "Qt 6" --pairs "$pairs" --calculator "$L/app/qt/orvanthe-calc" \
+bench --toolkit "Qt 6" --pairs "$qt_pairs" --keys "$qt_keys" --calculator "$L/app/qt/orvanthe-calc" \
     --empty "$L/bench/floor/qt/qt-EmptyWindow" --echo "$L/bench/floor/qt/qt-EchoWindow" \
     --controls "$L/bench/floor/qt/qt-ControlsWindow" --controls-echo "$L/bench/floor/qt/qt-ControlsEchoWindow"
 
