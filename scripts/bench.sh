@@ -21,7 +21,7 @@ pairs=15 warmup=2 keys=40 memory_keys=1000 memory_runs=3 cold_pairs=15
 # distance to its target, so it takes 60, with a quarter of the keys each (600 keys, as Wine's).
 qt_pairs=60 qt_keys=10
 if [ "${1:-}" = "--short" ]; then
-    pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2 qt_pairs=3 qt_keys=10
+    pairs=3 warmup=1 keys=10 memory_keys=100 memory_runs=1 cold_pairs=2 qt_pairs=3
 fi
 
 build_preset qt orvanthe-calc qt-EmptyWindow qt-EchoWindow qt-ControlsWindow qt-ControlsEchoWindow desktop_bench
