@@ -218,15 +218,21 @@ describe('the site', () => {
       const release = hold('/orvanthe-calc.js');
       const page = await tab(context);
       // What asked for the page's .wasm: 'link' for the page's preload, 'fetch' for the module's
-      // own request, which only its script makes.
+      // own request, which only its script makes; and when the window's first frame began (this
+      // callback, asked for before the page's own, runs first in it).
       await page.evaluateOnNewDocument(() => {
         self.wasmFetchedBy = () => performance.getEntriesByType('resource')
           .filter((e) => new URL(e.name).pathname === '/orvanthe-calc.wasm').map((e) => e.initiatorType);
+        requestAnimationFrame(() => { self.firstFrame = performance.now(); });
       });
       await page.goto(url);
       await until(page, 'the .wasm fetched before its script has come', () => wasmFetchedBy().includes('link'));
       release();
       await drawn(page);
+      const [frame, asked] = await page.evaluate(() => [self.firstFrame, performance.getEntriesByType('resource')
+        .filter((e) => /^\/orvanthe-calc\.(js|wasm)$/.test(new URL(e.name).pathname)).map((e) => e.startTime)]);
+      assert.equal(asked.length, 2, 'the script and the .wasm each fetched once');
+      assert.ok(asked.every((t) => t >= frame), `the module fetched once the window's first frame was drawn (${frame} ms): at ${asked}`);
       await keptByWorker(page);
       await page.reload();
       await drawn(page);
